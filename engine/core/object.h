@@ -1,0 +1,128 @@
+#pragma once
+// A scene object: name, tag, active flag, parent and ordered children, transform and components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/refs.h"
+
+namespace stage {
+
+class Component;
+class Scene;
+struct ClassInfoBase;
+
+class Object {
+ public:
+  explicit Object(std::string name = "GameObject");
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  // Hierarchy. Children are owned by their parent; root objects by their scene.
+  Object* parent() const { return parent_; }
+  void set_parent(Object* parent, bool keep_world = true);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  Object* child(int index) const;
+  Object* find_child(const std::string& name) const;  // direct children, inactive included
+  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  int sibling_index() const;
+  Scene* scene() const { return scene_; }
+
+  // Transform: local values are stored; world values are computed through the parents.
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(const Vec3& p) { local_position_ = p; }
+  Vec3 local_euler() const { return local_euler_; }
+  void set_local_euler(const Vec3& e) { local_euler_ = e; }
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(const Vec3& s) { local_scale_ = s; }
+  Quat local_rotation() const { return Quat::from_euler(local_euler_); }
+
+  Vec3 position() const;
+  void set_position(const Vec3& p);
+  Vec3 euler() const;  // world rotation; at the root it reads back exactly what was set
+  void set_euler(const Vec3& e);
+  Quat rotation() const;
+  Vec3 lossy_scale() const;
+  Mat4 local_matrix() const;
+  Mat4 world_matrix() const;
+  Vec3 world_to_local(const Vec3& world_point) const;  // in the parent's space
+
+  // Components.
+  template <class T>
+  T* add();
+  Component* add(const ClassInfoBase& info);
+  template <class T>
+  T* get() const;
+  template <class T>
+  std::vector<T*> get_all() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  ObjectRef ref() { return ObjectRef(this); }
+  bool destroy_pending() const { return destroy_pending_; }
+  bool survives_loads() const { return survives_; }
+
+ private:
+  friend class Scene;
+  friend class World;
+  friend class ObjectRef;
+  friend void set_scene_recursive(Object*, Scene*);
+  friend void adopt_child(Object&, std::unique_ptr<Object>);
+
+  Component* attach(std::unique_ptr<Component> c);
+  void propagate_activation(bool now_active);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  Object* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_position_{};
+  Vec3 local_euler_{};
+  Vec3 local_scale_{1, 1, 1};
+  bool destroy_pending_ = false;
+  bool survives_ = false;
+  LifeToken token_;
+};
+
+}  // namespace stage
+
+#include "engine/core/component.h"
+
+namespace stage {
+
+template <class T>
+T* Object::add() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<T*>(add(class_info_of<T>()));
+}
+
+template <class T>
+T* Object::get() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::get_all() const {
+  std::vector<T*> out;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+}  // namespace stage

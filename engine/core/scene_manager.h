@@ -1,0 +1,57 @@
+#pragma once
+// Loads scenes by build index or by name. A request takes effect at the end of the frame, so the
+// rest of the calling step still runs; objects kept across loads stay.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/scene_loader.h"
+
+namespace stage {
+
+class World;
+
+struct BuildEntry {
+  int index = -1;
+  std::string name;
+  std::string file;  // relative to assets/scenes/
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(World& world);
+
+  const std::vector<BuildEntry>& build_list() const { return build_; }
+  const std::vector<std::string>& build_errors() const { return build_errors_; }
+  const BuildEntry* entry(int index) const;
+  const BuildEntry* entry(const std::string& name) const;
+
+  void load(int index);
+  void load(const std::string& name);
+  // The old scene runs until the new one is ready; here it is ready at the end of the frame.
+  void load_async(int index) { load(index); }
+  void load_async(const std::string& name) { load(name); }
+  // A scene given as JSON text (tests and tools).
+  void load_text(const std::string& text, const std::string& name = "test", int index = -1);
+
+  int current_index() const;
+  const std::string& current_name() const;
+  bool has_pending() const { return pending_.has_value(); }
+  // Performs a pending load; false when the new scene had errors (the old one keeps running).
+  bool apply_pending();
+  // Reads and checks every scene of the build list; returns all errors.
+  std::vector<std::string> check_all() const;
+  std::string scene_path(const BuildEntry& e) const;
+
+ private:
+  struct Request {
+    std::optional<BuildEntry> entry;
+    std::string text;
+  };
+  World& world_;
+  std::vector<BuildEntry> build_;
+  std::vector<std::string> build_errors_;
+  std::optional<Request> pending_;
+};
+
+}  // namespace stage

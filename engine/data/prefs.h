@@ -1,0 +1,34 @@
+#pragma once
+// The preference store: integers by key, absent reads 0. Every change is written at once
+// (temporary file, flush, rename), so a kill at any moment leaves the last complete state.
+#include <map>
+#include <string>
+
+namespace stage {
+
+class Prefs {
+ public:
+  // Reads the file; a damaged one is moved aside and `warning` says where and why.
+  explicit Prefs(std::string path);
+
+  int get(const std::string& key) const;
+  bool has(const std::string& key) const { return values_.count(key) > 0; }
+  void set(const std::string& key, int value);
+  const std::string& path() const { return path_; }
+  const std::string& load_warning() const { return warning_; }
+  const std::string& write_error() const { return write_error_; }
+  const std::map<std::string, int>& values() const { return values_; }
+
+  // $XDG_DATA_HOME/yumstreet/prefs.json, or ~/.local/share/yumstreet/prefs.json.
+  static std::string default_path();
+
+ private:
+  void load();
+  bool write();
+  std::string path_;
+  std::map<std::string, int> values_;
+  std::string warning_;
+  std::string write_error_;
+};
+
+}  // namespace stage
