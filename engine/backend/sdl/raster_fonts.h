@@ -22,8 +22,9 @@ class RasterFonts {
   RasterFonts(const RasterFonts&) = delete;
   RasterFonts& operator=(const RasterFonts&) = delete;
 
-  // Opens both fonts (starting SDL_ttf if nobody has). On failure `error` names the font file
-  // and the previous fonts are closed.
+  // Opens both fonts (starting SDL_ttf if nobody has). Sprites' text layers and text meshes
+  // use the text font, which is meant to be Comic Neue Bold. On failure `error` names the
+  // font file and no font stays open.
   bool open(const std::string& emoji_path, const std::string& text_path, std::string& error);
 
   TTF_Font* emoji() const { return emoji_; }

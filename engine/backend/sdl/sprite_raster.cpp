@@ -222,8 +222,10 @@ bool draw_layer(const json& layer, const Target& t, std::string& problem) {
     kind = name;
   }
   if (draw == nullptr) {
-    const std::string keys = layer.empty() ? "none" : layer.begin().key() + "...";
-    problem = "unknown layer kind (expected emoji, shape, text or image; keys: " + keys + ")";
+    std::string keys;
+    for (const auto& item : layer.items()) keys += (keys.empty() ? "'" : ", '") + item.key() + "'";
+    problem = "unknown layer kind: it needs an emoji, shape, text or image key (has " +
+              (keys.empty() ? std::string("no keys") : keys) + ")";
     return false;
   }
   return draw(layer, t, problem);

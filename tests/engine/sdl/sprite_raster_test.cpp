@@ -358,7 +358,8 @@ TEST_F(SpriteRaster, BadLayersAreReportedByIndex) {
     const char* message;
   };
   const Case cases[] = {
-      {{{"sticker", "x"}}, "unknown layer kind"},
+      {{{"sticker", "x"}, {"size", {1, 1}}},
+       "unknown layer kind: it needs an emoji, shape, text or image key (has 'size', 'sticker')"},
       {"circle", "a layer must be an object"},
       {{{"emoji", "🍔"}, {"text", "x"}}, "found both 'emoji' and 'text'"},
       {{{"shape", "star"}}, "unknown shape 'star'"},
