@@ -1,0 +1,99 @@
+#include "engine/backend/sdl/raster_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage::sdl {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+float radians(float degrees) {
+  return degrees * kPi / 180.0f;
+}
+
+// Clamps in float before converting, so far-off or non-finite values cannot overflow an int.
+int to_index(float v, int limit) {
+  if (!(v >= 0.0f)) return 0;
+  return v >= static_cast<float>(limit) ? limit : static_cast<int>(v);
+}
+
+}  // namespace
+
+Rgba premultiplied(const SDL_Color& c) {
+  const float a = c.a / 255.0f;
+  return {c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a};
+}
+
+Image image_from_surface(SDL_Surface* surface) {
+  if (surface == nullptr) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba == nullptr) return {};
+  Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const Uint8* row =
+        static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      const Uint8* px = row + 4 * x;
+      image.at(x, y) = premultiplied(SDL_Color{px[0], px[1], px[2], px[3]});
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+SDL_Surface* surface_from_image(const Image& image) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return nullptr;
+  auto channel = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  SDL_LockSurface(surface);
+  for (int y = 0; y < image.height; ++y) {
+    Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < image.width; ++x) {
+      const Rgba& p = image.at(x, y);
+      Uint8* px = row + 4 * x;
+      if (p.a <= 0.0f) {
+        px[0] = px[1] = px[2] = px[3] = 0;
+        continue;
+      }
+      px[0] = channel(p.r / p.a);
+      px[1] = channel(p.g / p.a);
+      px[2] = channel(p.b / p.a);
+      px[3] = channel(p.a);
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return surface;
+}
+
+Point Canvas::to_layer(const Placement& p, int x, int y) const {
+  // Pixel centre in world units about the sprite centre, y up.
+  const float wx = (x + 0.5f - width() * 0.5f) / ppu_ - p.offset_x;
+  const float wy = (height() * 0.5f - (y + 0.5f)) / ppu_ - p.offset_y;
+  const float c = std::cos(radians(p.rotation));
+  const float s = std::sin(radians(p.rotation));
+  return {c * wx + s * wy, -s * wx + c * wy};
+}
+
+PixelBox Canvas::pixels_under(const Placement& p, float hx, float hy, float margin) const {
+  const float c = std::cos(radians(p.rotation));
+  const float s = std::sin(radians(p.rotation));
+  // Half extents of the rotated rectangle, in pixels.
+  const float ex = (std::abs(c * hx) + std::abs(s * hy)) * ppu_ + margin;
+  const float ey = (std::abs(s * hx) + std::abs(c * hy)) * ppu_ + margin;
+  const float cx = width() * 0.5f + p.offset_x * ppu_;
+  const float cy = height() * 0.5f - p.offset_y * ppu_;
+  PixelBox box;
+  box.x0 = to_index(std::floor(cx - ex), width());
+  box.x1 = to_index(std::ceil(cx + ex), width());
+  box.y0 = to_index(std::floor(cy - ey), height());
+  box.y1 = to_index(std::ceil(cy + ey), height());
+  return box;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,96 @@
+#pragma once
+
+// The drawing surface the sprite rasteriser composites layers into: premultiplied float RGBA,
+// plus the mapping from canvas pixels into a layer's own frame.
+
+#include <SDL2/SDL_pixels.h>
+#include <SDL2/SDL_surface.h>
+
+#include <vector>
+
+namespace stage::sdl {
+
+// Premultiplied colour, each channel 0..1.
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+Rgba premultiplied(const SDL_Color& c);
+inline Rgba operator*(const Rgba& p, const Rgba& q) {
+  return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+}
+inline Rgba operator*(const Rgba& p, float k) {
+  return {p.r * k, p.g * k, p.b * k, p.a * k};
+}
+inline Rgba operator+(const Rgba& p, const Rgba& q) {
+  return {p.r + q.r, p.g + q.g, p.b + q.b, p.a + q.a};
+}
+constexpr Rgba kWhite{1, 1, 1, 1};
+
+// A picture in premultiplied colour.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> pixels;
+
+  Image() = default;
+  Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
+  bool empty() const { return pixels.empty(); }
+  Rgba& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Rgba& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Copies any SDL surface into an Image (empty when the surface cannot be converted).
+Image image_from_surface(SDL_Surface* surface);
+
+// A new RGBA32 surface with straight (not premultiplied) alpha; nullptr if SDL fails.
+SDL_Surface* surface_from_image(const Image& image);
+
+struct Point {
+  float x = 0, y = 0;
+};
+
+// Canvas pixel range [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// How a layer sits on its sprite. Offsets are world units from the sprite centre, y up;
+// rotation is in degrees, counter-clockwise about the layer's centre.
+struct Placement {
+  float offset_x = 0, offset_y = 0;
+  float scale_x = 1, scale_y = 1;
+  float rotation = 0;
+  Rgba tint = kWhite;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height, float pixels_per_unit)
+      : image_(width, height), ppu_(pixels_per_unit) {}
+
+  int width() const { return image_.width; }
+  int height() const { return image_.height; }
+  float pixels_per_unit() const { return ppu_; }
+  const Image& image() const { return image_; }
+
+  // Source-over blend of a premultiplied colour onto pixel (x, y).
+  void blend(int x, int y, const Rgba& src) {
+    Rgba& dst = image_.at(x, y);
+    dst = src + dst * (1.0f - src.a);
+  }
+
+  // The centre of canvas pixel (x, y) in the layer's frame: world units with the layer's
+  // offset and rotation undone, its scale not (so distances stay true to the pixels).
+  Point to_layer(const Placement& p, int x, int y) const;
+
+  // The pixels that a layer rectangle of half extents (hx, hy), given in the layer's frame,
+  // can touch, grown by `margin` pixels and clipped to the canvas.
+  PixelBox pixels_under(const Placement& p, float hx, float hy, float margin) const;
+
+ private:
+  Image image_;
+  float ppu_;
+};
+
+}  // namespace stage::sdl

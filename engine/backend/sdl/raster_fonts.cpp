@@ -1,0 +1,62 @@
+#include "engine/backend/sdl/raster_fonts.h"
+
+#include <algorithm>
+
+namespace stage::sdl {
+
+RasterFonts::~RasterFonts() {
+  close();
+  if (started_ttf_) TTF_Quit();
+}
+
+void RasterFonts::close() {
+  if (emoji_ != nullptr) TTF_CloseFont(emoji_);
+  emoji_ = nullptr;
+  for (auto& entry : text_) TTF_CloseFont(entry.second);
+  text_.clear();
+  text_path_.clear();
+}
+
+bool RasterFonts::open(const std::string& emoji_path, const std::string& text_path,
+                       std::string& error) {
+  close();
+  if (TTF_WasInit() == 0) {
+    if (TTF_Init() != 0) {
+      error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+      return false;
+    }
+    started_ttf_ = true;
+  }
+  emoji_ = TTF_OpenFont(emoji_path.c_str(), kEmojiPixelSize);
+  if (emoji_ == nullptr) {
+    error = "cannot open the emoji font '" + emoji_path + "': " + TTF_GetError();
+    return false;
+  }
+  text_path_ = text_path;
+  if (text(48) == nullptr) {
+    error = "cannot open the text font '" + text_path + "': " + TTF_GetError();
+    close();
+    return false;
+  }
+  return true;
+}
+
+TTF_Font* RasterFonts::text(int pixel_size) const {
+  if (text_path_.empty() || pixel_size < 1 || pixel_size > kLargestTextSize) return nullptr;
+  const auto hit = std::find_if(text_.begin(), text_.end(),
+                                [&](const auto& entry) { return entry.first == pixel_size; });
+  if (hit != text_.end()) {
+    std::rotate(hit, hit + 1, text_.end());  // now the most recently used
+    return text_.back().second;
+  }
+  TTF_Font* font = TTF_OpenFont(text_path_.c_str(), pixel_size);
+  if (font == nullptr) return nullptr;
+  if (text_.size() >= kCachedSizes) {
+    TTF_CloseFont(text_.front().second);
+    text_.erase(text_.begin());
+  }
+  text_.emplace_back(pixel_size, font);
+  return font;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,80 @@
+#include "engine/backend/sdl/raster_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage::sdl {
+namespace {
+
+// Signed distance from p to a box of half extents (hx, hy) with corners rounded by r.
+float rounded_box_distance(Point p, float hx, float hy, float r) {
+  const float qx = std::abs(p.x) - (hx - r);
+  const float qy = std::abs(p.y) - (hy - r);
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  const float inside = std::min(std::max(qx, qy), 0.0f);
+  return outside + inside - r;
+}
+
+// Signed distance to an axis-aligned ellipse of semi-axes (a, b): exact for a circle, and a
+// first-order estimate otherwise, which is accurate where it matters, near the edge.
+float ellipse_distance(Point p, float a, float b) {
+  if (a == b) return std::hypot(p.x, p.y) - a;
+  const float k0 = std::hypot(p.x / a, p.y / b);
+  const float k1 = std::hypot(p.x / (a * a), p.y / (b * b));
+  if (k1 <= 0.0f) return -std::min(a, b);
+  return k0 * (k0 - 1.0f) / k1;
+}
+
+// Coverage of a pixel whose centre lies `d` pixels outside an edge.
+float coverage(float d) {
+  return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement) {
+  const float sx = std::abs(placement.scale_x);
+  const float sy = std::abs(placement.scale_y);
+  float hx = shape.width * 0.5f * sx;
+  float hy = shape.height * 0.5f * sy;
+  if (shape.kind == ShapeKind::Circle) {
+    const float r = std::min(shape.width, shape.height) * 0.5f;
+    hx = r * sx;
+    hy = r * sy;
+  }
+  if (hx <= 0.0f || hy <= 0.0f) return;
+  const float even_scale = std::min(sx, sy);
+  const float radius = std::clamp(shape.radius * even_scale, 0.0f, std::min(hx, hy));
+  const float ppu = canvas.pixels_per_unit();
+  const float outline_px = shape.outline ? shape.outline_width * even_scale * ppu : 0.0f;
+  const Rgba fill = shape.fill * placement.tint;
+  const Rgba outline = shape.outline ? *shape.outline * placement.tint : Rgba{};
+
+  const PixelBox box = canvas.pixels_under(placement, hx, hy, 1.0f);
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) {
+      const Point p = canvas.to_layer(placement, x, y);
+      float d = 0;
+      switch (shape.kind) {
+        case ShapeKind::Rect:
+          d = rounded_box_distance(p, hx, hy, 0.0f);
+          break;
+        case ShapeKind::RoundedRect:
+          d = rounded_box_distance(p, hx, hy, radius);
+          break;
+        case ShapeKind::Circle:
+        case ShapeKind::Ellipse:
+          d = ellipse_distance(p, hx, hy);
+          break;
+      }
+      const float d_px = d * ppu;
+      const float outer = coverage(d_px);
+      if (outer <= 0.0f) continue;
+      // The outline is the band between the edge and outline_px inside it; the fill is the rest.
+      const float inner = outline_px > 0.0f ? coverage(d_px + outline_px) : outer;
+      canvas.blend(x, y, fill * inner + outline * (outer - inner));
+    }
+  }
+}
+
+}  // namespace stage::sdl
