@@ -58,6 +58,7 @@ TEST(Prefs, SurvivesAKillInTheMiddleOfABurstOfWrites) {
     if (child == 0) {
       // Every write keeps "a" and "b" equal, so any state on disk is one that was written.
       stage::Prefs p(file);
+      p.set("b", p.get("a"));  // finishes the pair the last round may have left half written
       for (int i = p.get("a") + 1;; ++i) {
         p.set("a", i);
         p.set("b", i);
