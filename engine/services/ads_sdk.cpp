@@ -1,6 +1,7 @@
 #include "engine/services/ads_sdk.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <sstream>
 
 #include "engine/core/component.h"
@@ -20,7 +21,7 @@ std::string optional_text(const std::optional<std::string>& s) {
 
 std::string number(double v) {
   std::ostringstream out;
-  out << v;
+  out << std::setprecision(12) << v;
   return out.str();
 }
 
