@@ -73,7 +73,9 @@ void World::frame(float delta, float real_delta) {
   clock_.real_delta = real_delta;
   clock_.time += clock_.delta;
   clock_.realtime += real_delta;
-  // 1: the back end has filled input_ before calling.
+  // 1: the back end has filled input_ before calling; then the outside services' timers
+  // and the ads events queued since the last frame.
+  services_->frame(*this);
   run_starts();               // 2
   pointer_->dispatch(*this);  // 3
   run_updates();              // 4

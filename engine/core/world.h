@@ -40,8 +40,8 @@ class World {
   static World* current_or_null();
 
   // One frame, phases 1 to 7 (the back end renders afterwards):
-  // 1 input, 2 start, 3 pointer calls, 4 update, 5 routines and delayed calls,
-  // 6 tweens, 7 pending destroys then a pending scene load.
+  // 1 input (then the services' step: ads timers and queued ads events), 2 start, 3 pointer calls,
+  // 4 update, 5 routines and delayed calls, 6 tweens, 7 pending destroys then a pending scene load.
   void frame(float delta, float real_delta);
 
   const WorldConfig& config() const { return config_; }
