@@ -16,7 +16,12 @@ namespace stage {
 
 namespace {
 World* g_current = nullptr;
+// Live worlds in the order they were made: the newest one is current, whichever ends first.
+std::vector<World*>& live_worlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
+}  // namespace
 
 struct World::Timed {
   ComponentHandle owner;
@@ -29,7 +34,7 @@ struct World::Timed {
 };
 
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
-  previous_ = g_current;
+  live_worlds().push_back(this);
   g_current = this;
   log_.set_echo(config_.echo_log);
   prefs_ = std::make_unique<Prefs>(config_.prefs_path.empty() ? Prefs::default_path()
@@ -53,7 +58,9 @@ World::~World() {
   timed_.clear();
   scene_.reset();
   persistent_.reset();
-  g_current = previous_;
+  auto& worlds = live_worlds();
+  worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+  g_current = worlds.empty() ? nullptr : worlds.back();
 }
 
 World& World::current() {

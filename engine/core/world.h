@@ -112,7 +112,6 @@ class World {
   std::vector<ObjectRef> destroy_objects_;
   std::vector<ComponentHandle> destroy_components_;
   std::vector<Timed> timed_;
-  World* previous_ = nullptr;
 };
 
 // Short names for game code.
