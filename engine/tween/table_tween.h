@@ -21,15 +21,15 @@ class World;
 namespace tween {
 
 struct TableArgs {
-  std::optional<float> x, y, z;  // target per axis; axes not named keep their value
-  float time = 1.0f;             // seconds of one leg
-  std::optional<float> speed;    // overrides time: distance (units or degrees) per second
-  float delay = 0.0f;            // seconds before the start values are read
+  std::optional<float> x{}, y{}, z{};  // target per axis; axes not named keep their value
+  float time = 1.0f;                   // seconds of one leg
+  std::optional<float> speed{};        // overrides time: distance (units or degrees) per second
+  float delay = 0.0f;                  // seconds before the start values are read
   Ease ease = Ease::OutExpo;
-  Loop loop = Loop::Once;        // Restart and PingPong run without end
-  bool local = false;            // moves and turns in the parent's space (scales always are)
-  std::string on_complete;       // a method reached by name, once the tween has ended by itself
-  ObjectRef on_complete_target;  // every behaviour on it with that method; empty: the object
+  Loop loop = Loop::Once;          // Restart and PingPong run without end
+  bool local = false;              // moves and turns in the parent's space (scales always are)
+  std::string on_complete{};       // a method reached by name, once the tween has ended by itself
+  ObjectRef on_complete_target{};  // every behaviour on it with that method; empty: the object
 };
 
 }  // namespace tween
