@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/testing/harness.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_system.h"
 
 namespace tween_test {
 
