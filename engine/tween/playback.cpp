@@ -15,7 +15,8 @@ bool Playback::advance(const Clock& clock, TweenTrack& track) {
   if (!begun_) {
     if (clock_ + kSlack < delay) return false;
     begun_ = true;
-    clock_ = clock_ > delay ? clock_ - delay : 0.0;
+    // What is left of this frame counts, unless it is only the rounding of the steps.
+    clock_ = clock_ - delay > kSlack ? clock_ - delay : 0.0;
     float d = track.begin();
     duration_ = d > 0 ? d : 0;
   }

@@ -173,7 +173,7 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValuesAreReadWhenItEnds) {
   EXPECT_EQ(o->position().x, 0.0f);
   o->set_position({5, 0, 0});  // moved during the delay: the tween starts from here
   step(20);
-  EXPECT_NEAR(o->position().x, 5.0f, 1e-4f);
+  EXPECT_EQ(o->position().x, 5.0f);
   step(30);
   EXPECT_NEAR(o->position().x, 3.0f, 1e-4f);
   step(29);
