@@ -14,6 +14,7 @@ void TweenProbe::describe(stage::ClassInfo<TweenProbe>& c) {
 void TweenProbe::done() {
   ++done_count;
   calls().push_back(label);
+  if (then) then();
 }
 
 }  // namespace tween_test

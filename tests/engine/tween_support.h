@@ -3,6 +3,7 @@
 // behaviour that receives completion calls by name and records them in one list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class TweenProbe : public stage::Behaviour {
   static void describe(stage::ClassInfo<TweenProbe>& c);
   std::string label;
   int done_count = 0;
+  std::function<void()> then;  // runs after each "done"
 
  private:
   void done();

@@ -127,13 +127,12 @@ TEST_F(TweenTest, TableTweensStepInSceneOrderThenFluentTweensInTheOrderStarted) 
 
 TEST_F(TweenTest, ATweenStartedByACompletionCallFirstStepsInTheNextFrame) {
   stage::Object* o = make("Chain");
-  tween::move_to(o, {.x = 1.0f, .time = 0.5f, .ease = Ease::Linear});
-  tween::local_move(o, {0, 0, 0}, 0.0f).delay(0.5f).on_complete([o] {
-    tween::move_to(o, {.x = 3.0f, .time = 0.5f, .ease = Ease::Linear});
-  });
-  step(30);
-  EXPECT_EQ(o->position().x, 0.0f);  // the zero move wrote its end after the table tween's
-  step(1);
+  probe(o, "chain")->then = [o] { tween::local_move(o, {3, 0, 0}, 0.5f).ease(Ease::Linear); };
+  tween::scale_to(o, {.x = 2.0f, .time = 0.0f, .on_complete = "done"});
+  step();
+  EXPECT_EQ(calls(), std::vector<std::string>{"chain"});
+  EXPECT_EQ(o->position().x, 0.0f);
+  step();
   EXPECT_NEAR(o->position().x, 0.1f, 1e-4f);
   step(29);
   EXPECT_EQ(o->position().x, 3.0f);
