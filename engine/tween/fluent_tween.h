@@ -3,7 +3,8 @@
 //   stage::tween::local_move(obj, {3.21f, 0, 0}, 4.0f).ease(stage::Ease::Linear);
 //   stage::tween::jump(obj, end, 1.0f, 1, 0.5f).delay(1.0f).on_complete([] { ... });
 // Fluent tweens hold weak handles to their objects: a dead object ends its tween (without the
-// completion call). Unless told otherwise they ease out exponentially, shakes linearly.
+// completion call); they run whether or not it is active. Unless told otherwise they ease out
+// exponentially, shakes linearly.
 #include <functional>
 #include <memory>
 
