@@ -7,3 +7,4 @@
 #include "engine/data/catalogues.h"
 #include "engine/data/prefs.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
