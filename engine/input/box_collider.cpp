@@ -87,7 +87,8 @@ bool BoxCollider::raycast(const Ray& ray, float max_distance, RaycastHit& hit) c
     float o = axis(origin, i), d = axis(dir, i);
     float lo = axis(center, i) - axis(half, i), hi = axis(center, i) + axis(half, i);
     if (d == 0) {
-      if (o < lo || o > hi) return false;
+      // Alongside a face; a box flat in this axis is seen edge-on and has nothing to hit.
+      if (o < lo || o > hi || lo == hi) return false;
       continue;
     }
     float a = (lo - o) / d, b = (hi - o) / d;

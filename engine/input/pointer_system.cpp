@@ -12,11 +12,10 @@ namespace stage {
 
 namespace {
 
+// Destruction waits for the end of the frame, so a component on its way out still hears
+// this frame's call; once gone, or while its object is inactive, it hears nothing.
 bool reachable(const Component* c) {
-  if (!c || c->destroy_pending()) return false;
-  for (const Object* o = c->object(); o; o = o->parent())
-    if (o->destroy_pending()) return false;
-  return c->object()->active_in_hierarchy();
+  return c && c->object()->active_in_hierarchy();
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void PointerSystem::pick(World& world) {
   Object* o = hit->collider->object();
   held_object_ = ObjectRef(o);
   for (auto& c : o->components())
-    if (c->info().has_pointer_calls && c->is_active_and_enabled() && !c->destroy_pending())
+    if (c->info().has_pointer_calls && c->is_active_and_enabled())
       held_.push_back(ComponentHandle(c.get()));
   each_held(world, "on_pick", [](Component& c) { c.on_pick(); });
 }

@@ -4,7 +4,7 @@
 // pointer calls gets on_pick, in the order they were added. On each later frame while the
 // pointer is held those same instances get on_drag, and on_release when it goes up (wherever
 // it is). A component added after the pick hears nothing; one removed, or whose object died or
-// went inactive, hears nothing more.
+// went inactive, hears nothing more (destruction takes effect at the end of the frame).
 #include <vector>
 
 #include "engine/core/refs.h"
