@@ -9,6 +9,7 @@
 #include "engine/data/prefs.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_system.h"
+#include "engine/render/audio.h"
 #include "engine/services/services.h"
 #include "engine/tween/tween_system.h"
 
@@ -50,6 +51,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   pointer_ = std::make_unique<PointerSystem>();
   tweens_ = std::make_unique<TweenSystem>();
   services_ = std::make_unique<Services>();
+  audio_ = std::make_unique<Audio>();
 }
 
 World::~World() {
@@ -80,9 +82,8 @@ void World::frame(float delta, float real_delta) {
   clock_.real_delta = real_delta;
   clock_.time += clock_.delta;
   clock_.realtime += real_delta;
-  // 1: the back end has filled input_ before calling; then the outside services' timers
-  // and the ads events queued since the last frame.
-  services_->frame(*this);
+  input_->begin_frame();      // 1: the events the back end queued since the last frame,
+  services_->frame(*this);    //    then the services' timers and the ads events queued since
   run_starts();               // 2
   pointer_->dispatch(*this);  // 3
   run_updates();              // 4

@@ -20,6 +20,7 @@ class Catalogues;
 class Input;
 class PointerSystem;
 class TweenSystem;
+class Audio;
 struct Services;
 
 struct WorldConfig {
@@ -55,6 +56,7 @@ class World {
   PointerSystem& pointer() { return *pointer_; }
   TweenSystem& tweens() { return *tweens_; }
   Services& services() { return *services_; }
+  Audio& audio() { return *audio_; }
   Scene& scene() { return *scene_; }
   Scene& persistent() { return *persistent_; }
 
@@ -108,6 +110,7 @@ class World {
   std::unique_ptr<PointerSystem> pointer_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Audio> audio_;
   std::vector<ComponentHandle> start_queue_;
   std::vector<ObjectRef> destroy_objects_;
   std::vector<ComponentHandle> destroy_components_;
