@@ -22,6 +22,9 @@ struct FrontCase {
   bool multi_touch;
   bool accepted;
 };
+void PrintTo(const FrontCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonFront : public ::testing::TestWithParam<FrontCase> {};
 
@@ -147,6 +150,9 @@ struct SetupCase {
   bool audio_source;
   bool source_added;  // by the button, so not playing on start
 };
+void PrintTo(const SetupCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonSetup : public ::testing::TestWithParam<SetupCase> {};
 

@@ -79,6 +79,9 @@ struct EndCase {
   bool cancel;       // the touch is cancelled rather than lifted
   bool completes;
 };
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonEnding : public ::testing::TestWithParam<EndCase> {};
 
@@ -138,6 +141,9 @@ struct ItemCase {
   int item_number;
   std::optional<int> argument;
 };
+void PrintTo(const ItemCase& c, std::ostream* os) {
+  *os << "itemNumber " << c.item_number;
+}
 
 class ButtonItemNumber : public ::testing::TestWithParam<ItemCase> {};
 
@@ -165,6 +171,9 @@ struct LockCase {
   int press_after;  // frames after the ActionUp frame
   bool accepted;
 };
+void PrintTo(const LockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonLockOut : public ::testing::TestWithParam<LockCase> {};
 
