@@ -1,15 +1,15 @@
 #include "stations/burger/Level1Drag.h"
 
+#include "stations/burger/KitchenNames.h"
 #include "stations/burger/Level1_SCript.h"
 #include "stations/common/ItemState.h"
 
+using burger::kPans;
+using burger::kPlates;
 using stage::Object;
 using stage::Vec3;
 
 namespace {
-
-const char* const kPans[] = {"Petty_Pan", "Bread_Pan", "Shawarma_Pan", "Extra_Pan"};
-const char* const kPlates[] = {"Burger_Plate", "Bread_Plate", "Shawarma_Plate", "Extra_Plate"};
 
 using item::shown;
 
@@ -55,22 +55,8 @@ bool Level1Drag::is_glass() const {
   return glasses && glasses->child_count() == 1 && glasses->child(0)->name() == object()->name();
 }
 
-namespace {
-Object* first_empty_plate() {
-  for (const char* name : kPlates) {
-    Object* plate = stage::find(name);
-    if (!plate) continue;
-    bool empty = true;
-    for (int i = 0; i < 3 && i < plate->child_count(); ++i)
-      if (item::shown(plate->child(i))) empty = false;
-    if (empty) return plate;
-  }
-  return nullptr;
-}
-}  // namespace
-
 void Level1Drag::show_previews() {
-  Object* plate = first_empty_plate();
+  Object* plate = item::first_empty(kPlates);
   if (!plate || !previewable(object()->tag())) return;
   for (int i = 0; i < plate->child_count(); ++i) {
     Object* slot = plate->child(i);

@@ -11,7 +11,18 @@ void Level1_SCript::describe(stage::ClassInfo<Level1_SCript>& c) {
   describe_cycle(c);
   c.method("mango_bowl_drag", &Level1_SCript::mango_bowl_drag)
       .method("mango_wait", &Level1_SCript::mango_wait)
-      .method("juice_btn", &Level1_SCript::juice_btn);
+      .method("juice_btn", &Level1_SCript::juice_btn)
+      .method("petty_tray_btn", &Level1_SCript::petty_tray_btn)
+      .method("petty_pan_wait", &Level1_SCript::petty_pan_wait)
+      .method("bread_pan_wait", &Level1_SCript::bread_pan_wait)
+      .method("shawarma_pan_wait", &Level1_SCript::shawarma_pan_wait)
+      .method("extra_pan_wait", &Level1_SCript::extra_pan_wait)
+      .method("burger_bowl_btn", &Level1_SCript::burger_bowl_btn)
+      .method("burger_salad_btn1", &Level1_SCript::burger_salad_btn1)
+      .method("sandwich_bowl_btn", &Level1_SCript::sandwich_bowl_btn)
+      .method("shawarma_bowl_btn", &Level1_SCript::shawarma_bowl_btn)
+      .method("double_bread_drag", &Level1_SCript::double_bread_drag)
+      .method("shawarma_drag", &Level1_SCript::shawarma_drag);
 }
 
 Level1_SCript::Level1_SCript() : StationLevel(burger::values()) {}

@@ -26,6 +26,9 @@ class Level1_SCript : public StationLevel {
   void dragdestroy(const stage::ObjectRef& object);
   // The fruit bowl was dropped into the juice machine: pour pose, then the pour.
   void mango_bowl_drag();
+  // One copy of "Double_Bread" / "Baked_Shawarma_Bread" on the counter while none is there.
+  void double_bread_drag();
+  void shawarma_drag();
 
  private:
   void start() override;
@@ -40,4 +43,26 @@ class Level1_SCript : public StationLevel {
   stage::Routine mango_wait();
   stage::Routine juice_btn();
   void make_juice_glass();
+
+  // The kitchen: the tray fills the first empty pan, each pan fries what it holds.
+  stage::Routine petty_tray_btn();
+  stage::Routine petty_pan_wait();
+  stage::Routine bread_pan_wait();
+  stage::Routine shawarma_pan_wait();
+  stage::Routine extra_pan_wait();
+  stage::Routine fry(const char* pan, float after_cooked);
+  void make_cooked(stage::Object* slot);
+
+  // The bowls: a bun on the first empty plate; salad, sandwich and shawarma each advance the
+  // first plate slot that is ready for them.
+  struct BowlRule;
+  stage::Routine burger_bowl_btn();
+  stage::Routine burger_salad_btn1();
+  stage::Routine sandwich_bowl_btn();
+  stage::Routine shawarma_bowl_btn();
+  stage::Routine advance_first_slot(BowlRule rule);
+  stage::Routine add_salad(stage::ObjectRef slot);
+  stage::Routine finish_sandwich(stage::ObjectRef slot);
+  stage::Routine wrap_shawarma(stage::ObjectRef slot);
+  void copy_once(const char* container, const char* tmpl, stage::Vec3 at);
 };

@@ -41,6 +41,22 @@ bool hits(const stage::Object* target, const stage::Vec3& p) {
   return r && r->contains_strict(p);
 }
 
+bool empty(const stage::Object* holder) {
+  for (int i = 0; i < 3 && i < holder->child_count(); ++i)
+    if (shown(holder->child(i))) return false;
+  return true;
+}
+
+stage::Object* first_empty(std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (stage::Object* o = stage::find(name); o && empty(o)) return o;
+  return nullptr;
+}
+
+void set_renderer(stage::Object* o, bool on) {
+  if (auto* r = renderer(o)) r->set_enabled(on);
+}
+
 void play(const char* sound_object) {
   if (stage::Object* o = stage::find(sound_object)) {
     if (auto* a = o->get<stage::AudioSource>()) a->play();
