@@ -22,8 +22,12 @@ class KitchenScene : public BurgerScene {
   static bool draggable(const stage::Object* o) { return o->get<Level1Drag>() != nullptr; }
   static bool pulsing(const stage::Object* o) { return o->get<ScaleBtnEffect>() != nullptr; }
 
-  // Presses a button by pointer and steps until its message has arrived.
+  // Presses a button by pointer and steps until its message has arrived. A button takes no
+  // press during the pause after its last one, so this first waits for that to end.
   void press_button(const std::string& name) {
+    auto* b = h->get<SpriteButton>(name);
+    ASSERT_NE(b, nullptr) << name;
+    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
     ASSERT_TRUE(h->tap(name)) << name;
     h->step(kMessageFrames - 1);
   }
