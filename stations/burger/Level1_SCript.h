@@ -1,6 +1,7 @@
 #pragma once
 // The burger station's level class: the order cycle with the burger's numbers, plus the
 // kitchen (pans, plates, bowls) and the juice machine.
+#include <string>
 #include <vector>
 
 #include "engine/stage.h"
@@ -46,6 +47,8 @@ class Level1_SCript : public StationLevel {
 
   // The kitchen: the tray fills the first empty pan, each pan fries what it holds.
   stage::Routine petty_tray_btn();
+  void fill_first_empty_pan();
+  void start_frying(const std::string& pan);  // that pan's frying sequence
   stage::Routine petty_pan_wait();
   stage::Routine bread_pan_wait();
   stage::Routine shawarma_pan_wait();

@@ -56,34 +56,36 @@ void destroy_first_child(const char* holder_name) {
 // ---- tray and pans
 
 Routine Level1_SCript::petty_tray_btn() {
+  fill_first_empty_pan();
+  co_await stage::wait(0.1f);
+  destroy_first_child("Petty_Container");
+}
+
+void Level1_SCript::fill_first_empty_pan() {
   Object* tmpl = need("Petty_Prefab");
   Object* holder = need("Petty_Container");
-  if (!tmpl || !holder) co_return;
+  if (!tmpl || !holder) return;
   container1 = copy_into(tmpl, holder);
   // The first child, as every press sets and reads it: two presses close together share it.
   Object* first = holder->child(0);
   if (const char* raw = raw_sprite(GetName::clickedCardName)) item::set_sprite(first, raw);
 
-  Routine (Level1_SCript::*const sequences[])() = {
-      &Level1_SCript::petty_pan_wait, &Level1_SCript::bread_pan_wait,
-      &Level1_SCript::shawarma_pan_wait, &Level1_SCript::extra_pan_wait};
-  const char* const labels[] = {"petty_pan_wait", "bread_pan_wait", "shawarma_pan_wait",
-                                "extra_pan_wait"};
-  if (Object* pan = item::first_empty(burger::kPans)) {
-    int which = 0;
-    for (const char* name : burger::kPans) {
-      if (pan->name() == name) break;
-      ++which;
-    }
-    for (int i = 0; i < pan->child_count(); ++i) {
-      Object* slot = pan->child(i);
-      if (item::sprite_name(slot) != item::sprite_name(first)) continue;
-      item::show(slot, true);
-      start_routine((this->*sequences[which])(), labels[which]);
-    }
+  Object* pan = item::first_empty(burger::kPans);
+  if (!pan) return;
+  // Only this pan, even when none of its slots takes the item.
+  for (int i = 0; i < pan->child_count(); ++i) {
+    Object* slot = pan->child(i);
+    if (item::sprite_name(slot) != item::sprite_name(first)) continue;
+    item::show(slot, true);
+    start_frying(pan->name());
   }
-  co_await stage::wait(0.1f);
-  destroy_first_child("Petty_Container");
+}
+
+void Level1_SCript::start_frying(const std::string& pan) {
+  if (pan == "Petty_Pan") start_routine(petty_pan_wait(), "petty_pan_wait");
+  if (pan == "Bread_Pan") start_routine(bread_pan_wait(), "bread_pan_wait");
+  if (pan == "Shawarma_Pan") start_routine(shawarma_pan_wait(), "shawarma_pan_wait");
+  if (pan == "Extra_Pan") start_routine(extra_pan_wait(), "extra_pan_wait");
 }
 
 Routine Level1_SCript::petty_pan_wait() {

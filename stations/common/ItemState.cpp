@@ -47,12 +47,6 @@ bool empty(const stage::Object* holder) {
   return true;
 }
 
-stage::Object* first_empty(std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (stage::Object* o = stage::find(name); o && empty(o)) return o;
-  return nullptr;
-}
-
 void set_renderer(stage::Object* o, bool on) {
   if (auto* r = renderer(o)) r->set_enabled(on);
 }

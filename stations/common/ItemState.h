@@ -1,7 +1,6 @@
 #pragma once
 // How the stations read and change an item in the scene: shown when its sprite colour's alpha
 // is at least 1, its kind and stage the name of its sprite, its drawing order the renderer's.
-#include <initializer_list>
 #include <string>
 
 #include "engine/stage.h"
@@ -19,7 +18,12 @@ bool hits(const stage::Object* target, const stage::Vec3& p);
 // A holder (pan, plate) is empty when its children 0, 1 and 2 are all hidden.
 bool empty(const stage::Object* holder);
 // The first of these objects, looked up by name in this order, that is empty; null if none.
-stage::Object* first_empty(std::initializer_list<const char*> names);
+template <class Names>
+stage::Object* first_empty(const Names& names) {
+  for (const char* name : names)
+    if (stage::Object* o = stage::find(name); o && empty(o)) return o;
+  return nullptr;
+}
 void set_renderer(stage::Object* o, bool on);
 void play(const char* sound_object);
 void stop(const char* sound_object);
