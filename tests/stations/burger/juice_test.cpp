@@ -62,7 +62,7 @@ TEST_F(JuiceMachine, ThePourReadiesTheButtonWhichFillsOneGlassPerPour) {
   EXPECT_EQ(sprite(button()), "ready");
   EXPECT_TRUE(playing("Juice_Particle"));
   ASSERT_TRUE(h->tap("Machine_Button"));  // a second press while it fills
-  h->seconds(0.8);                         // 1.13 s after the press
+  h->seconds(0.8);                        // 1.13 s after the press
   EXPECT_EQ(glasses()->child_count(), 0);
   EXPECT_GT(fill()->local_scale().x, 0.9f);
   h->seconds(0.1);
