@@ -5,6 +5,7 @@
 #include "frame/GameManager.h"
 #include "frame/Loading_Script.h"
 #include "frame/PrefKeys.h"
+#include "frame/SpriteButton.h"
 
 namespace {
 
@@ -166,9 +167,8 @@ stage::Routine Selection_Script::buy_or_enter(const Station& station) {
 
 void Selection_Script::buy(const Station& station, int coins) {
   prefs().set(station.unlock_key, 1);
-  if (stage::Object* button = stage::find(station.button))
-    for (const auto& c : button->components())
-      if (c->class_name() == "SpriteButton") c->set_enabled(false);
+  stage::Object* button = stage::find(station.button);
+  if (auto* b = button ? button->get<SpriteButton>() : nullptr) b->set_enabled(false);
   deactivate(stage::find(station.price_tag));
   deactivate(lock_of(station));
   points = coins - station.price;
