@@ -121,8 +121,8 @@ TEST(StartAnimation, TheBarFillsLinearlyOverFiveSeconds) {
   game.h().step(150);
   // Made when the scene loads, between frames: its n-th step is in frame n.
   EXPECT_NEAR(bar->local_scale().x, 0.1f + 0.9f * 0.5f, 1e-4f);
-  game.h().step(150);
-  EXPECT_EQ(bar->local_scale().x, 1.0f);
+  game.h().step(149);  // frame 300 is its last step, and the menu replaces the scene then
+  EXPECT_NEAR(bar->local_scale().x, 0.1f + 0.9f * 299.0f / 300.0f, 1e-4f);
   EXPECT_EQ(bar->local_scale().y, 1.0f);
 }
 
