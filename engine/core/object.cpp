@@ -11,7 +11,15 @@ ObjectRef::ObjectRef(Object* o) : ptr_(o) {
   if (o) token_ = o->token_;
 }
 
-Object::Object(std::string name) : name_(std::move(name)), token_(std::make_shared<char>(0)) {}
+Object::Object(std::string name)
+    : name_(std::move(name)),
+      name_hash_(std::hash<std::string>{}(name_)),
+      token_(std::make_shared<char>(0)) {}
+
+void Object::set_name(std::string n) {
+  name_ = std::move(n);
+  name_hash_ = std::hash<std::string>{}(name_);
+}
 
 Object::~Object() {
   token_.reset();
@@ -61,8 +69,9 @@ Object* Object::child(int index) const {
 }
 
 Object* Object::find_child(const std::string& n) const {
+  size_t h = std::hash<std::string>{}(n);
   for (const auto& c : children_)
-    if (c->name_ == n) return c.get();
+    if (c->name_hash_ == h && c->name_ == n) return c.get();
   return nullptr;
 }
 

@@ -22,7 +22,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  void set_name(std::string n);
+  // Lookups by name compare this first: most names differ in their hash.
+  size_t name_hash() const { return name_hash_; }
   const std::string& tag() const { return tag_; }
   void set_tag(std::string t) { tag_ = std::move(t); }
 
@@ -84,6 +86,7 @@ class Object {
   void propagate_activation(bool now_active);
 
   std::string name_;
+  size_t name_hash_ = 0;
   std::string tag_ = "Untagged";
   bool active_ = true;
   Object* parent_ = nullptr;

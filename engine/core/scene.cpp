@@ -33,18 +33,19 @@ int Scene::root_index(const Object* o) const {
 }
 
 namespace {
-Object* find_active(Object* o, const std::string& name) {
+Object* find_active(Object* o, const std::string& name, size_t hash) {
   if (!o->active_self()) return nullptr;
-  if (o->name() == name) return o;
-  for (int i = 0; i < o->child_count(); ++i)
-    if (Object* f = find_active(o->child(i), name)) return f;
+  if (o->name_hash() == hash && o->name() == name) return o;
+  for (const auto& c : o->children())
+    if (Object* f = find_active(c.get(), name, hash)) return f;
   return nullptr;
 }
 }  // namespace
 
 Object* Scene::find(const std::string& name) const {
+  size_t hash = std::hash<std::string>{}(name);
   for (const auto& r : roots_)
-    if (Object* f = find_active(r.get(), name)) return f;
+    if (Object* f = find_active(r.get(), name, hash)) return f;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/data/prefs.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_system.h"
+#include "engine/render/audio.h"
 #include "engine/services/services.h"
 #include "engine/tween/tween_system.h"
 
@@ -16,7 +17,12 @@ namespace stage {
 
 namespace {
 World* g_current = nullptr;
+// Live worlds in the order they were made: the newest one is current, whichever ends first.
+std::vector<World*>& live_worlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
+}  // namespace
 
 struct World::Timed {
   ComponentHandle owner;
@@ -29,7 +35,7 @@ struct World::Timed {
 };
 
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
-  previous_ = g_current;
+  live_worlds().push_back(this);
   g_current = this;
   log_.set_echo(config_.echo_log);
   prefs_ = std::make_unique<Prefs>(config_.prefs_path.empty() ? Prefs::default_path()
@@ -45,6 +51,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   pointer_ = std::make_unique<PointerSystem>();
   tweens_ = std::make_unique<TweenSystem>();
   services_ = std::make_unique<Services>();
+  audio_ = std::make_unique<Audio>();
 }
 
 World::~World() {
@@ -53,7 +60,9 @@ World::~World() {
   timed_.clear();
   scene_.reset();
   persistent_.reset();
-  g_current = previous_;
+  auto& worlds = live_worlds();
+  worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+  g_current = worlds.empty() ? nullptr : worlds.back();
 }
 
 World& World::current() {
@@ -73,7 +82,8 @@ void World::frame(float delta, float real_delta) {
   clock_.real_delta = real_delta;
   clock_.time += clock_.delta;
   clock_.realtime += real_delta;
-  // 1: the back end has filled input_ before calling.
+  input_->begin_frame();      // 1: the events the back end queued since the last frame,
+  services_->frame(*this);    //    then the services' timers and the ads events queued since
   run_starts();               // 2
   pointer_->dispatch(*this);  // 3
   run_updates();              // 4

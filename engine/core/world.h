@@ -20,6 +20,7 @@ class Catalogues;
 class Input;
 class PointerSystem;
 class TweenSystem;
+class Audio;
 struct Services;
 
 struct WorldConfig {
@@ -40,8 +41,8 @@ class World {
   static World* current_or_null();
 
   // One frame, phases 1 to 7 (the back end renders afterwards):
-  // 1 input, 2 start, 3 pointer calls, 4 update, 5 routines and delayed calls,
-  // 6 tweens, 7 pending destroys then a pending scene load.
+  // 1 input (then the services' step: ads timers and queued ads events), 2 start, 3 pointer calls,
+  // 4 update, 5 routines and delayed calls, 6 tweens, 7 pending destroys then a pending scene load.
   void frame(float delta, float real_delta);
 
   const WorldConfig& config() const { return config_; }
@@ -55,6 +56,7 @@ class World {
   PointerSystem& pointer() { return *pointer_; }
   TweenSystem& tweens() { return *tweens_; }
   Services& services() { return *services_; }
+  Audio& audio() { return *audio_; }
   Scene& scene() { return *scene_; }
   Scene& persistent() { return *persistent_; }
 
@@ -108,11 +110,11 @@ class World {
   std::unique_ptr<PointerSystem> pointer_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Audio> audio_;
   std::vector<ComponentHandle> start_queue_;
   std::vector<ObjectRef> destroy_objects_;
   std::vector<ComponentHandle> destroy_components_;
   std::vector<Timed> timed_;
-  World* previous_ = nullptr;
 };
 
 // Short names for game code.

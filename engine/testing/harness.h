@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/data/prefs.h"
+#include "engine/services/audio_output.h"
 
 namespace stage::testing {
 
@@ -15,6 +16,9 @@ struct HarnessOptions {
   std::string prefs_path;  // empty: a fresh temporary file
   float delta = 1.0f / 60.0f;
   bool echo_log = false;
+  // The harness pointer is finger 0 (it drives the primary pointer and is listed among the
+  // touches); false: mouse button 0, where a cancel is a plain release.
+  bool pointer_is_finger = true;
 };
 
 class Harness {
@@ -44,6 +48,40 @@ class Harness {
     return o ? o->get<T>() : nullptr;
   }
 
+  // The pointer, aimed through the main camera at a world point or at an object's world
+  // position (an object found by name; false when there is none, or no main camera). Every call
+  // queues its event and runs one frame, in which the event takes effect.
+  bool press(const std::string& name);
+  bool press(const Vec3& world_point);
+  bool move(const std::string& name);
+  bool move(const Vec3& world_point);
+  bool release(const std::string& name);
+  bool release(const Vec3& world_point);
+  void release();  // where the pointer is
+  void cancel();   // the touch is cancelled where it is
+  // Press, one frame, release: two frames.
+  bool tap(const std::string& name);
+  bool tap(const Vec3& world_point);
+  // Press at `from`, then `frames` frames moving in equal steps to end on `to`, then release
+  // (unless told not to): frames + 2 frames in all.
+  bool drag(const std::string& from, const std::string& to, int frames, bool release = true);
+  bool drag(const Vec3& from, const Vec3& to, int frames, bool release = true);
+
+  // Further fingers (finger 0 is the harness pointer's); one frame each, as above.
+  bool touch_down(int finger, const Vec3& world_point);
+  bool touch_move(int finger, const Vec3& world_point);
+  void touch_up(int finger);
+  void touch_cancel(int finger);
+
+  // A world point on the screen through the main camera; false without one.
+  bool screen_point(const Vec3& world_point, Vec2& out) const;
+  // The main camera's view of where the pointer is, at the depth of the plane z = 0.
+  Vec3 pointer_world() const;
+
+  const std::vector<AudioEvent>& audio_events() const;
+  // Recorded audio events of this kind for this clip (any clip when empty).
+  int audio_count(AudioEvent::Kind kind, const std::string& clip = "") const;
+
   const Log& log() const { return world_->log(); }
   bool logged(const std::string& line) const { return world_->log().contains(line); }
   Prefs& prefs() { return world_->prefs(); }
@@ -52,6 +90,9 @@ class Harness {
 
  private:
   bool apply();
+  bool aim(const std::string& name, Vec2& out);
+  bool aim(const Vec3& world_point, Vec2& out);
+  Vec2 pointer_;
   HarnessOptions options_;
   std::string temp_dir_;
   std::string prefs_path_;

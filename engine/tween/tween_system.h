@@ -1,5 +1,13 @@
 #pragma once
-// Advances the fluent tweens (table tweens are components and advance in scene order).
+// The tween phase of the frame: table tweens (components) in scene order, the scene first and
+// then the persistent one, then the fluent tweens in the order they were started. Completion
+// calls run inside the phase; tweens started by them first advance in the next frame.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/ease.h"
+#include "engine/tween/fluent_tween.h"
 
 namespace stage {
 
@@ -8,6 +16,16 @@ class World;
 class TweenSystem {
  public:
   void advance(World& world);
+
+  // Used by the fluent tween calls.
+  tween::Tween add(std::unique_ptr<TweenTrack> track, Ease curve, uint64_t frame);
+  int fluent_count() const { return static_cast<int>(fluent_.size()); }
+
+ private:
+  void advance_table(World& world);
+  void advance_fluent(World& world);
+
+  std::vector<std::shared_ptr<FluentTween>> fluent_;
 };
 
 }  // namespace stage

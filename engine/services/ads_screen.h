@@ -1,0 +1,36 @@
+#pragma once
+// What the local ads stand-in shows over the game, for the window back end to draw.
+// Headless nothing draws it; tests read it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services/banner_position.h"
+
+namespace stage {
+
+struct AdsScreen {
+  enum class CardKind { Interstitial, RewardedVideo, Consent };
+
+  // A full-screen card for adverts, a small centred one for the consent dialog.
+  struct Card {
+    CardKind kind = CardKind::Interstitial;
+    std::string ad_unit;  // empty for the consent dialog
+    std::string title;
+    std::string text;
+    std::string button;        // the one button; any tap closes the card
+    double seconds_left = -1;  // closes by itself when it runs out; below 0: only a tap
+  };
+
+  // A strip across the screen's width at its position.
+  struct Strip {
+    std::string ad_unit;
+    BannerPosition position = BannerPosition::TopCenter;
+    std::string text;
+  };
+
+  std::optional<Card> card;
+  std::vector<Strip> banners;  // the visible ones, in creation order
+};
+
+}  // namespace stage

@@ -1,0 +1,7 @@
+#include "engine/services/alert.h"
+
+namespace stage {
+
+Alert::~Alert() = default;
+
+}  // namespace stage

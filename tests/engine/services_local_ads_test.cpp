@@ -1,0 +1,137 @@
+// The local ads stand-in: loads after a short real-time delay, shows cards and strips, and
+// sends its events on a later frame.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/services/local_ads_sdk.h"
+#include "engine/services/services.h"
+#include "engine/testing/harness.h"
+
+namespace {
+
+using stage::AdsEvent;
+using stage::AdsScreen;
+using stage::BannerPosition;
+using stage::LocalAdsSdk;
+
+const std::string kId(32, 'c');
+constexpr int kLoadFrames = 30;  // 0.5 s at 60 frames a second
+
+class LocalAdsTest : public ::testing::Test {
+ protected:
+  LocalAdsSdk& sdk() { return dynamic_cast<LocalAdsSdk&>(*h.world().services().ads); }
+  void tap() {
+    h.world().input().pointer_went_down = true;
+    h.step();
+  }
+  stage::testing::Harness h;
+};
+
+TEST_F(LocalAdsTest, AnInterstitialIsReadyOnlyAfterItsLoadTimeAndShowsUntilTapped) {
+  sdk().request_interstitial(kId, "", "");
+  sdk().show_interstitial(kId);  // not loaded yet: nothing but a log line
+  EXPECT_FALSE(sdk().screen().card);
+  EXPECT_TRUE(h.logged("ads stand-in: no interstitial loaded for " + kId));
+  h.step(kLoadFrames - 1);
+  EXPECT_FALSE(sdk().is_interstitial_ready(kId));
+  h.step();
+  EXPECT_TRUE(sdk().is_interstitial_ready(kId));
+
+  sdk().show_interstitial(kId);
+  ASSERT_TRUE(sdk().screen().card);
+  EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::Interstitial);
+  EXPECT_EQ(sdk().screen().card->ad_unit, kId);
+  EXPECT_FALSE(sdk().is_interstitial_ready(kId));  // a shown advert is used up
+  h.seconds(1);
+  EXPECT_TRUE(sdk().screen().card);  // the game goes on underneath
+  tap();
+  EXPECT_FALSE(sdk().screen().card);
+  EXPECT_FALSE(h.world().input().pointer_went_down);  // the closing tap is not the game's
+}
+
+TEST_F(LocalAdsTest, AnInterstitialClosesByItselfAfterItsTime) {
+  sdk().request_interstitial(kId, "", "");
+  h.step(kLoadFrames);
+  sdk().show_interstitial(kId);
+  h.seconds(LocalAdsSdk::kInterstitialSeconds - 0.1);
+  EXPECT_TRUE(sdk().screen().card);
+  h.seconds(0.2);
+  EXPECT_FALSE(sdk().screen().card);
+}
+
+TEST_F(LocalAdsTest, ARewardedVideoAnnouncesItsLoadAndGrantsItsRewardWhenClosed) {
+  std::vector<std::string> heard;
+  sdk().subscribe(AdsEvent::RewardedVideoLoaded, [&] { heard.push_back("loaded"); });
+  sdk().subscribe(AdsEvent::RewardGranted, [&] { heard.push_back("granted"); });
+  sdk().request_rewarded_video(kId, {});
+  sdk().show_rewarded_video(kId, std::nullopt);
+  EXPECT_FALSE(sdk().screen().card);
+  h.step(kLoadFrames);
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded"}));
+
+  sdk().show_rewarded_video(kId, std::nullopt);
+  ASSERT_TRUE(sdk().screen().card);
+  EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::RewardedVideo);
+  sdk().close_card();
+  EXPECT_EQ(heard.size(), 1u);  // not inside the close
+  h.step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "granted"}));
+}
+
+TEST_F(LocalAdsTest, ABannerShownBeforeItLoadsAppearsAtItsPositionAndStaysWhenRequestedAgain) {
+  sdk().show_banner(kId, true);  // never created: refused
+  EXPECT_TRUE(h.logged("ads stand-in: no banner created for " + kId));
+  sdk().create_banner(kId, BannerPosition::BottomRight);
+  sdk().show_banner(kId, true);
+  EXPECT_TRUE(sdk().screen().banners.empty());
+  h.step(kLoadFrames);
+  ASSERT_EQ(sdk().screen().banners.size(), 1u);
+  EXPECT_EQ(sdk().screen().banners[0].position, BannerPosition::BottomRight);
+
+  sdk().create_banner(kId, BannerPosition::TopLeft);  // the request after every show
+  ASSERT_EQ(sdk().screen().banners.size(), 1u);
+  EXPECT_EQ(sdk().screen().banners[0].position, BannerPosition::TopLeft);
+  sdk().show_banner(kId, false);
+  EXPECT_TRUE(sdk().screen().banners.empty());
+  sdk().show_banner(kId, true);
+  EXPECT_EQ(sdk().screen().banners.size(), 1u);
+  sdk().destroy_banner(kId);
+  EXPECT_TRUE(sdk().screen().banners.empty());
+}
+
+TEST_F(LocalAdsTest, TheConsentDialogExistsOnlyOnceTheRegulationIsForcedAndWaitsForItsButton) {
+  int loaded = 0;
+  sdk().subscribe(AdsEvent::ConsentDialogLoaded, [&] { ++loaded; });
+  EXPECT_EQ(sdk().privacy_regulation_applies(), stage::RegulationAnswer::No);
+  sdk().load_consent_dialog();
+  h.step(kLoadFrames + 1);
+  EXPECT_EQ(loaded, 0);
+
+  sdk().force_regulation_applies();
+  sdk().load_consent_dialog();
+  h.step(kLoadFrames);
+  EXPECT_EQ(loaded, 1);
+  sdk().show_consent_dialog();
+  ASSERT_TRUE(sdk().screen().card);
+  EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::Consent);
+  EXPECT_EQ(sdk().screen().card->button, "OK");
+  h.seconds(30);
+  EXPECT_TRUE(sdk().screen().card);
+  tap();
+  EXPECT_FALSE(sdk().screen().card);
+}
+
+TEST_F(LocalAdsTest, OneCardAtATime) {
+  sdk().request_interstitial(kId, "", "");
+  sdk().request_rewarded_video(kId, {});
+  h.step(kLoadFrames);
+  sdk().show_interstitial(kId);
+  sdk().show_rewarded_video(kId, std::nullopt);
+  EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::Interstitial);
+  sdk().close_card();
+  sdk().show_rewarded_video(kId, std::nullopt);  // still loaded: the refused show kept it
+  ASSERT_TRUE(sdk().screen().card);
+  EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::RewardedVideo);
+}
+
+}  // namespace
