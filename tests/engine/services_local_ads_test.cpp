@@ -21,8 +21,9 @@ class LocalAdsTest : public ::testing::Test {
  protected:
   LocalAdsSdk& sdk() { return dynamic_cast<LocalAdsSdk&>(*h.world().services().ads); }
   void tap() {
-    h.world().input().pointer_went_down = true;
+    h.world().input().mouse_down({640, 360});
     h.step();
+    h.world().input().mouse_up({640, 360});
   }
   stage::testing::Harness h;
 };
