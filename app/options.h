@@ -9,8 +9,8 @@
 namespace app {
 
 struct Options {
-  std::string scene = "0";  // build index or scene name
-  std::string prefs;        // empty: the user's data folder
+  std::string scene;  // build index or scene name; empty: index 0 (or the replay's)
+  std::string prefs;  // empty: the user's data folder
   std::optional<uint64_t> seed;
   bool headless = false;
   std::optional<int> frames;

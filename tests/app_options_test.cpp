@@ -30,7 +30,7 @@ TEST(AppOptions, EveryOptionIsRead) {
 TEST(AppOptions, DefaultsOpenTheWindowOnSceneZero) {
   auto p = parse_options({});
   ASSERT_TRUE(p.ok());
-  EXPECT_EQ(p.options.scene, "0");
+  EXPECT_EQ(p.options.scene, "");  // build index 0
   EXPECT_EQ(p.options.width, 1280);
   EXPECT_EQ(p.options.height, 720);
   EXPECT_FALSE(p.options.offscreen());

@@ -9,13 +9,27 @@ namespace stage::sdl {
 void apply(Input& input, const PointerEvent& e) {
   using K = PointerEvent::Kind;
   switch (e.kind) {
-    case K::MouseDown: input.mouse_down(e.position); break;
-    case K::MouseMove: input.mouse_move(e.position); break;
-    case K::MouseUp: input.mouse_up(e.position); break;
-    case K::FingerDown: input.finger_down(e.finger, e.position); break;
-    case K::FingerMove: input.finger_move(e.finger, e.position); break;
-    case K::FingerUp: input.finger_up(e.finger, e.position); break;
-    case K::FingerCancel: input.finger_cancel(e.finger); break;
+    case K::MouseDown:
+      input.mouse_down(e.position);
+      break;
+    case K::MouseMove:
+      input.mouse_move(e.position);
+      break;
+    case K::MouseUp:
+      input.mouse_up(e.position);
+      break;
+    case K::FingerDown:
+      input.finger_down(e.finger, e.position);
+      break;
+    case K::FingerMove:
+      input.finger_move(e.finger, e.position);
+      break;
+    case K::FingerUp:
+      input.finger_up(e.finger, e.position);
+      break;
+    case K::FingerCancel:
+      input.finger_cancel(e.finger);
+      break;
   }
 }
 
@@ -55,25 +69,26 @@ std::optional<PointerEvent> PointerEvents::translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      return PointerEvent{e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, 0,
-                          from_window(static_cast<float>(e.button.x),
-                                      static_cast<float>(e.button.y))};
+      return PointerEvent{
+          e.type == SDL_MOUSEBUTTONDOWN ? K::MouseDown : K::MouseUp, 0,
+          from_window(static_cast<float>(e.button.x), static_cast<float>(e.button.y))};
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      return PointerEvent{K::MouseMove, 0,
-                          from_window(static_cast<float>(e.motion.x),
-                                      static_cast<float>(e.motion.y))};
+      return PointerEvent{
+          K::MouseMove, 0,
+          from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // Finger positions are fractions of the window.
       const Vec2 p = output_to_stage(stage_, e.tfinger.x * output_.x, e.tfinger.y * output_.y);
-      const K kind = e.type == SDL_FINGERDOWN   ? K::FingerDown
+      const K kind = e.type == SDL_FINGERDOWN ? K::FingerDown
                      : e.type == SDL_FINGERUP ? K::FingerUp
                                               : K::FingerMove;
       return PointerEvent{kind, finger_number(e.tfinger.fingerId, kind == K::FingerUp), p};
     }
-    default: break;
+    default:
+      break;
   }
   return std::nullopt;
 }

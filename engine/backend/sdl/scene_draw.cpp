@@ -86,8 +86,8 @@ void SceneDraw::draw_item(const DrawItem& item, const StageView& view) {
     const TextMesh& mesh = *item.text;
     if (mesh.size <= 0) return;
     const float wanted = mesh.size * view.pixels_per_unit();
-    const int px = std::clamp(static_cast<int>(std::lround(wanted)), 1,
-                              RasterFonts::kLargestTextSize);
+    const int px =
+        std::clamp(static_cast<int>(std::lround(wanted)), 1, RasterFonts::kLargestTextSize);
     const TextTexture& t = texts_.get(&mesh, 0, mesh.text, px);
     texture = t.texture;
     const float unit = mesh.size / static_cast<float>(px);  // world units per texture pixel
@@ -125,10 +125,9 @@ void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, d
     const float angle = 6.2831853f * scatter(burst, i, 1);
     const float reach = p.spread * (0.35f + 0.65f * scatter(burst, i, 2)) * travel;
     const Vec3 c = origin + Vec3{std::cos(angle), std::sin(angle), 0} * reach;
-    const SDL_FPoint corners[4] = {view.project(c + Vec3{-hw, -hh, 0}),
-                                   view.project(c + Vec3{hw, -hh, 0}),
-                                   view.project(c + Vec3{hw, hh, 0}),
-                                   view.project(c + Vec3{-hw, hh, 0})};
+    const SDL_FPoint corners[4] = {
+        view.project(c + Vec3{-hw, -hh, 0}), view.project(c + Vec3{hw, -hh, 0}),
+        view.project(c + Vec3{hw, hh, 0}), view.project(c + Vec3{-hw, hh, 0})};
     quad(t.texture, corners, kFullUv, color);
   }
 }

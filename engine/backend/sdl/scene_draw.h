@@ -26,6 +26,7 @@ class SceneDraw {
   // the renderer's viewport and clip set to the stage for overlays drawn after it.
   void draw(World& world, const Viewport& viewport);
 
+  SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   int items_drawn() const { return items_drawn_; }

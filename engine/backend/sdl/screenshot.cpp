@@ -12,11 +12,11 @@ namespace stage::sdl {
 
 bool save_screenshot(World& world, const RasterFonts& fonts, int width, int height,
                      const std::string& path, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
-    error = std::string("cannot make a ") + std::to_string(width) + "x" +
-            std::to_string(height) + " picture: " + SDL_GetError();
+    error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+            " picture: " + SDL_GetError();
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -107,8 +107,8 @@ void SdlAudio::handle(const AudioEvent& event) {
   if (event.kind == AudioEvent::Kind::Play) stop_source(event.source_id);
   const int channel = Mix_PlayChannel(-1, clip->second.chunk, event.loop ? -1 : 0);
   if (channel < 0) return;  // every channel busy: this sound is dropped
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(event.volume, 0.0f, 1.0f) *
-                                                   MIX_MAX_VOLUME)));
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(event.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (event.kind == AudioEvent::Kind::Play)
     playing_[event.source_id] = {channel, clip->second.chunk};
 }
