@@ -1,4 +1,4 @@
-// A run in the window (SDL's offscreen driver, events pushed as a user's would come) is
+// A run in the window (SDL's dummy video driver, events pushed as a user's would come) is
 // recorded, then replayed headless with the seed from the record: the end state must be the
 // same to the last bit, also when the replay runs at another stage size.
 #include <SDL2/SDL.h>
@@ -75,7 +75,7 @@ void push_finger(Uint32 type, SDL_FingerID id, float x, float y) {
 TEST(AppReplay, ReplayHeadlessEndsInTheRecordedState) {
   const std::string dir = app_test::make_temp_dir();
   const std::string record = dir + "/input.jsonl";
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 
   app::Options rec;
