@@ -18,11 +18,16 @@ double FrameStats::percentile(double p) const {
 std::string FrameStats::report() const {
   char buf[256];
   std::snprintf(buf, sizeof buf,
-                "frames: %zu; frame work ms: p50 %.2f, p90 %.2f, p99 %.2f, max %.2f; first frame "
-                "drawn %.1f ms after start\n",
-                work_.size(), percentile(50), percentile(90), percentile(99), percentile(100),
-                first_frame_ms_);
-  return buf;
+                "frames: %zu; frame work ms: p50 %.2f, p90 %.2f, p99 %.2f, max %.2f\n",
+                work_.size(), percentile(50), percentile(90), percentile(99), percentile(100));
+  std::string out = buf;
+  if (first_frame_ms_ >= 0) {
+    std::snprintf(buf, sizeof buf, "first frame drawn %.1f ms after start\n", first_frame_ms_);
+    out += buf;
+  } else {
+    out += "no frame drawn\n";
+  }
+  return out;
 }
 
 }  // namespace app

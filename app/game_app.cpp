@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -98,6 +99,14 @@ int GameApp::start() {
   const bool numeric = scene.find_first_not_of("0123456789") == std::string::npos;
   const stage::BuildEntry* entry =
       numeric ? scenes.entry(std::atoi(scene.c_str())) : scenes.entry(scene);
+  if (entry == nullptr && options_.scene.empty() && !replay_ && !scenes.build_list().empty()) {
+    // No start scene yet while the game is being built: the first one listed will do.
+    entry = &*std::min_element(
+        scenes.build_list().begin(), scenes.build_list().end(),
+        [](const stage::BuildEntry& a, const stage::BuildEntry& b) { return a.index < b.index; });
+    std::fprintf(stderr, "yumstreet: no scene at build index 0 yet; starting '%s' (index %d)\n",
+                 entry->name.c_str(), entry->index);
+  }
   if (entry == nullptr) {
     std::fprintf(stderr, "yumstreet: no scene '%s' in %s/scenes/build.json\n", scene.c_str(),
                  cfg.assets_dir.c_str());

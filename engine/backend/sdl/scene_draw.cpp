@@ -26,6 +26,17 @@ float scatter(uint64_t burst, uint64_t i, uint64_t salt) {
 
 constexpr SDL_FPoint kFullUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
 
+// True when the corners (bottom left, bottom right, top right, top left on screen) form an
+// unturned, unmirrored rectangle showing the whole texture.
+bool upright_full(const SDL_FPoint c[4], const SDL_FPoint uv[4]) {
+  constexpr float e = 1e-3f;
+  for (int i = 0; i < 4; ++i)
+    if (uv[i].x != kFullUv[i].x || uv[i].y != kFullUv[i].y) return false;
+  return std::fabs(c[0].y - c[1].y) < e && std::fabs(c[2].y - c[3].y) < e &&
+         std::fabs(c[0].x - c[3].x) < e && std::fabs(c[1].x - c[2].x) < e && c[1].x > c[0].x &&
+         c[0].y > c[3].y;
+}
+
 }  // namespace
 
 SDL_Color to_sdl(const Color& c, float alpha_scale) {
@@ -41,6 +52,17 @@ SceneDraw::SceneDraw(SDL_Renderer* renderer, const RasterFonts& fonts,
 
 void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                      SDL_Color color) {
+  if (texture != nullptr && upright_full(corners, uv)) {
+    // The same pixels as the two triangles, through the renderer's much faster copy path.
+    const SDL_FRect dst{corners[3].x, corners[3].y, corners[1].x - corners[3].x,
+                        corners[1].y - corners[3].y};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return;
+  }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {corners[i], color, uv[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
