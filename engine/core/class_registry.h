@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,23 @@ class ClassInfo : public ClassInfoBase {
   }
 };
 
+// Whether a class overrides an engine call. An override that is not public cannot be looked
+// at from here, so it counts as one (calling an empty default costs nothing that matters).
+template <class T, class = void>
+struct overrides_update : std::true_type {};
+template <class T>
+struct overrides_update<T, std::void_t<decltype(&T::update)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::update), void (Component::*)()>> {};
+
+template <class T, class = void>
+struct overrides_pointer_calls : std::true_type {};
+template <class T>
+struct overrides_pointer_calls<
+    T, std::void_t<decltype(&T::on_pick), decltype(&T::on_drag), decltype(&T::on_release)>>
+    : std::bool_constant<!std::is_same_v<decltype(&T::on_pick), void (Component::*)()> ||
+                         !std::is_same_v<decltype(&T::on_drag), void (Component::*)()> ||
+                         !std::is_same_v<decltype(&T::on_release), void (Component::*)()>> {};
+
 class ClassRegistry {
  public:
   static ClassRegistry& instance();
@@ -91,10 +109,8 @@ class ClassRegistry {
     info->name = name;
     info->type = typeid(T);
     info->create = [] { return std::unique_ptr<Component>(new T()); };
-    info->has_update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
-    info->has_pointer_calls = !std::is_same_v<decltype(&T::on_pick), void (Component::*)()> ||
-                              !std::is_same_v<decltype(&T::on_drag), void (Component::*)()> ||
-                              !std::is_same_v<decltype(&T::on_release), void (Component::*)()>;
+    info->has_update = overrides_update<T>::value;
+    info->has_pointer_calls = overrides_pointer_calls<T>::value;
     T::describe(*info);
     by_type_[info->type] = info.get();
     by_name_[info->name] = info.get();

@@ -63,6 +63,9 @@ class World {
   // Objects and components.
   Object* create_object(const std::string& name);
   Object* find(const std::string& name) const;  // active only; scene first, then survivors
+  // The first component of that class on an active object, scene first, then survivors.
+  template <class T>
+  T* find_object_of_type() const;
   void destroy(Object* o);
   void destroy(Component* c);
   void keep_across_loads(Object* o);
@@ -132,6 +135,23 @@ float delta_time();
 float realtime();
 Object* create_object(const std::string& name);
 void keep_across_loads(Object* o);
+
+template <class T>
+T* World::find_object_of_type() const {
+  for (Scene* s : {scene_.get(), persistent_.get()}) {
+    T* found = nullptr;
+    s->for_each([&found](Object* o) {
+      if (!found && o->active_in_hierarchy()) found = o->get<T>();
+    });
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* find_object_of_type() {
+  return World::current().find_object_of_type<T>();
+}
 
 template <class F>
 void World::guarded(const Component& c, const char* method, F&& f) {

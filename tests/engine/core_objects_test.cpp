@@ -132,3 +132,19 @@ TEST(RandomDraws, HalfOpenIntsAndFloatsBetweenTheirBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lookups, TheOneInstanceOfAClassOnAnActiveObject) {
+  Harness h;
+  ASSERT_TRUE(h.load_scene_json(R"({ "objects": [
+    { "name": "Off", "active": false, "components": [ { "type": "Recorder", "label": "off" } ] },
+    { "name": "P", "children": [ { "name": "On", "components": [ { "type": "Recorder", "label": "on" } ] } ] } ] })"));
+  auto* r = stage::find_object_of_type<Recorder>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->label, "on");
+  h.find("P")->set_active(false);
+  EXPECT_EQ(stage::find_object_of_type<Recorder>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "stations/burger/BurgerValues.h"
+
+namespace burger {
+
+namespace {
+
+using station::CustomerFaces;
+using station::Face;
+
+Face eyes_lips(const char* eyes, const char* lips) {
+  return {{{0}, eyes}, {{0, 0}, lips}};
+}
+Face on(std::vector<int> path, const char* sprite) {
+  return {{std::move(path), sprite}};
+}
+
+station::StationValues make() {
+  station::StationValues v;
+  v.level_object = "Level1";
+  v.station_name = "Level1_SCript";
+  v.stand_min = -2.33f;
+  v.stand_max = 2.59f;
+  v.patience_switch = 6;
+  v.long_min = 55;
+  v.long_max = 60;
+  v.short_min = 22;
+  v.short_max = 28;
+  v.counter_key = "main_counter1";
+  v.interstitial_flag_key = "helper1";
+  v.bubble_position = {{{-1, 1.54f},
+                        {-1.59f, 0.6f},
+                        {-1.59f, -0.02f},
+                        {-1.59f, 0.6f},
+                        {-1.02f, 1.5f},
+                        {-0.95f, 0.08f}}};
+  v.coin_dy = {0.44f, -0.7f, -0.9f, -0.9f, 0.5f, -0.7f};
+  Face neutral1 = eyes_lips("Character1/eyes/4", "Character1/lips/1");
+  v.faces[0] = CustomerFaces{eyes_lips("Character1/eyes/3", "Character1/lips/3"),
+                             eyes_lips("Character1/eyes/3", "Character1/lips/2"),
+                             eyes_lips("Character1/eyes/2", "Character1/lips/4"),
+                             neutral1,
+                             neutral1,
+                             neutral1};
+  v.faces[1] = CustomerFaces{on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
+                             on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"),
+                             on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04")};
+  v.faces[2] =
+      CustomerFaces{on({0}, "Character3/3"), on({0}, "Character3/4"), on({0}, "Character3/1"),
+                    on({0}, "Character3/3"), on({0}, "Character3/3"), on({0}, "Character3/3")};
+  // Customer 4 has no half-win face and keeps its face after a half win.
+  v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
+                             on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
+  v.faces[4] =
+      CustomerFaces{on({0}, "Character7/1"), on({0}, "Character7/1"), on({0}, "Character7/3"),
+                    on({0}, "Character7/2"), on({0}, "Character7/2"), on({0}, "Character7/2")};
+  v.faces[5] = CustomerFaces{};  // no faces at this station
+  v.coin_target = {2.05f, 2.85f};
+  return v;
+}
+
+}  // namespace
+
+const station::StationValues& values() {
+  static const station::StationValues v = make();
+  return v;
+}
+
+}  // namespace burger

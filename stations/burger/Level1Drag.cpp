@@ -1,0 +1,288 @@
+#include "stations/burger/Level1Drag.h"
+
+#include "stations/burger/Level1_SCript.h"
+#include "stations/common/ItemState.h"
+
+using stage::Object;
+using stage::Vec3;
+
+namespace {
+
+const char* const kPans[] = {"Petty_Pan", "Bread_Pan", "Shawarma_Pan", "Extra_Pan"};
+const char* const kPlates[] = {"Burger_Plate", "Bread_Plate", "Shawarma_Plate", "Extra_Plate"};
+
+using item::shown;
+
+bool previewable(const std::string& tag) {
+  return tag == "roll" || tag == "sandwich";
+}
+
+}  // namespace
+
+void Level1Drag::describe(stage::ClassInfo<Level1Drag>&) {}
+
+Level1_SCript* Level1Drag::level() const {
+  return stage::find_object_of_type<Level1_SCript>();
+}
+
+std::vector<Object*> Level1Drag::pan_matches() const {
+  std::vector<Object*> out;
+  for (const char* pan : kPans)
+    if (Object* p = stage::find(pan))
+      for (int i = 0; i < p->child_count(); ++i)
+        if (shown(p->child(i)) && p->child(i)->name() == object()->name())
+          out.push_back(p->child(i));
+  return out;
+}
+
+std::vector<Object*> Level1Drag::plate_matches() const {
+  std::vector<Object*> out;
+  if (Object* plates = stage::find("Plates_Container"))
+    for (int i = 0; i < plates->child_count(); ++i)
+      for (int j = 0; j < plates->child(i)->child_count(); ++j) {
+        Object* slot = plates->child(i)->child(j);
+        if (shown(slot) && slot->name() == object()->name()) out.push_back(slot);
+      }
+  return out;
+}
+
+bool Level1Drag::is_bowl() const {
+  return object()->name() == "Mango_Bowl";
+}
+
+bool Level1Drag::is_glass() const {
+  Object* glasses = stage::find("Glass_Container");
+  return glasses && glasses->child_count() == 1 && glasses->child(0)->name() == object()->name();
+}
+
+namespace {
+Object* first_empty_plate() {
+  for (const char* name : kPlates) {
+    Object* plate = stage::find(name);
+    if (!plate) continue;
+    bool empty = true;
+    for (int i = 0; i < 3 && i < plate->child_count(); ++i)
+      if (item::shown(plate->child(i))) empty = false;
+    if (empty) return plate;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void Level1Drag::show_previews() {
+  Object* plate = first_empty_plate();
+  if (!plate || !previewable(object()->tag())) return;
+  for (int i = 0; i < plate->child_count(); ++i) {
+    Object* slot = plate->child(i);
+    if (slot->tag() != object()->tag()) continue;
+    slot->set_local_scale({1, 1, 0});
+    item::show(slot, true);
+  }
+}
+
+void Level1Drag::hide_previews() {
+  if (!previewable(object()->tag())) return;
+  for (const char* name : kPlates) {
+    Object* plate = stage::find(name);
+    if (!plate) continue;
+    for (int i = 0; i < plate->child_count(); ++i) {
+      Object* slot = plate->child(i);
+      Vec3 s = slot->local_scale();
+      if (shown(slot) && s.x == 1 && s.y == 1 && item::sorting_order(slot) == -1 &&
+          slot->tag() == object()->tag()) {
+        slot->set_local_scale({0, 0, 0});
+        item::show(slot, false);
+      }
+    }
+  }
+}
+
+// ---- pick
+
+void Level1Drag::ready_item() {
+  Level1_SCript* lv = level();
+  if (!lv) return;
+  for (size_t i = 0, n = pan_matches().size(); i < n; ++i) {
+    lv->Scalebuttoneffectdestroy(object());
+    show_previews();
+  }
+  for (Object* slot : plate_matches()) {
+    (void)slot;
+    if (counter1 != 0) break;
+    lv->Scalebuttoneffectdestroy(object());
+    item::set_sorting_order(object(), 20);
+    counter1 = 1;
+  }
+  if (is_bowl()) {
+    item::set_sorting_order(object(), 15);
+    item::set_sorting_order(object()->child(0), 17);
+    item::set_sorting_order(object()->child(1), 16);
+    item::set_sorting_order(object()->child(2), 16);
+    if (Object* m = lv->m_ind.get()) m->set_active(true);
+  }
+  if (is_glass()) {
+    lv->Scalebuttoneffectdestroy(object());
+    item::set_sorting_order(object(), 20);
+  }
+}
+
+// ---- drag step
+
+void Level1Drag::drop_tests(const Vec3& p) {
+  drop_on_plates(p);
+  serve_products(p);
+  pour_bowl(p);
+  serve_glass(p);
+}
+
+void Level1Drag::remove_drag(bool with_collider) {
+  if (Level1_SCript* lv = level()) lv->dragdestroy(object());
+  if (with_collider)
+    if (auto* c = object()->get<stage::BoxCollider>()) stage::destroy(c);
+}
+
+void Level1Drag::drop_on_plates(const Vec3& p) {
+  for (Object* pan_item : pan_matches()) {
+    for (const char* name : kPlates) {
+      Object* plate = stage::find(name);
+      if (!plate) continue;
+      for (int j = 0; j < plate->child_count(); ++j) {
+        Object* slot = plate->child(j);
+        if (!shown(slot) || !item::hits(slot, p) || slot->tag() != pan_item->tag()) continue;
+        const std::string& tag = slot->tag();
+        const std::string& on_plate = item::sprite_name(slot);
+        const char* raw = nullptr;
+        const char* becomes = nullptr;
+        int order = item::sorting_order(slot);
+        if (tag == "meat" && item::sprite_name(pan_item) == "002" &&
+            (on_plate == "1" || on_plate == "2")) {
+          raw = "burger/pan-chicken";
+          becomes = on_plate == "1" ? "burger/3" : "burger/4";
+        } else if (tag == "roll" && order == -1) {
+          raw = "burger/7";
+          order = 6;
+        } else if (tag == "sandwich" && order == -1) {
+          raw = "burger/bread";
+          order = 6;
+        }
+        if (!raw) continue;
+        remove_drag(true);
+        item::show(object(), false);
+        item::set_sprite(object(), raw);
+        object()->set_position(pos);
+        if (becomes) item::set_sprite(slot, becomes);
+        item::set_sorting_order(slot, order);
+      }
+    }
+  }
+}
+
+Object* Level1Drag::open_bubble() const {
+  Level1_SCript* lv = level();
+  Object* c = lv ? stage::find("Character" + std::to_string(lv->character)) : nullptr;
+  return c && c->child_count() == 2 ? c->child(1) : nullptr;
+}
+
+void Level1Drag::move_particle_to(Object* ordered) {
+  if (Object* fx = stage::find("p_match Variant")) {
+    Vec3 at = ordered->local_position();
+    fx->set_local_position({at.x, at.y, 0});
+  }
+}
+
+void Level1Drag::reset_product() {
+  item::show(object(), false);
+  object()->set_local_scale({0, 0, 0});
+  object()->set_position(pos);
+  item::set_sorting_order(object(), 6);
+  const std::string& tag = object()->tag();
+  if (tag == "meat") {
+    item::set_sprite(object(), "burger/1");
+  } else if (tag == "sandwich") {
+    item::set_sprite(object(), "burger/6");
+    item::set_sorting_order(object(), -1);
+  } else if (tag == "roll") {
+    item::set_sprite(object(), "burger/8");
+    item::set_sorting_order(object(), -1);
+  }
+}
+
+void Level1Drag::serve_products(const Vec3& p) {
+  Level1_SCript* lv = level();
+  if (!lv || plate_matches().empty()) return;
+  Object* bubble = open_bubble();
+  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
+  // One drop serves one ordered item, and only one that the bubble really holds.
+  auto matches = [&](int k) {
+    Object* ordered = bubble->child(k);
+    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
+           item::sprite_name(object()) == item::sprite_name(ordered);
+  };
+  int served = matches(1) ? 1 : (lv->a == 1 && bubble->child_count() == 3 && matches(2) ? 2 : 0);
+  if (!served) return;
+  Object* ordered = bubble->child(served);
+  remove_drag(true);
+  move_particle_to(ordered);
+  stage::destroy(ordered);
+  item::play(lv->a == 0 ? "p_match Variant" : "Match_Sound");
+  reset_product();
+}
+
+void Level1Drag::pour_bowl(const Vec3& p) {
+  Level1_SCript* lv = level();
+  if (!lv || !is_bowl() || !item::hits(lv->m_ind.get(), p)) return;
+  remove_drag(false);
+  lv->m_ind->set_active(false);
+  lv->mango_bowl_drag();
+}
+
+void Level1Drag::serve_glass(const Vec3& p) {
+  Level1_SCript* lv = level();
+  if (!lv || !is_glass()) return;
+  Object* bubble = open_bubble();
+  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
+  auto matches = [&](int k) {
+    Object* ordered = bubble->child(k);
+    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
+           item::sprite_name(object()) == item::sprite_name(ordered);
+  };
+  int served = matches(1) ? 1 : (lv->a == 1 && bubble->child_count() == 3 && matches(2) ? 2 : 0);
+  if (!served) return;
+  Object* ordered = bubble->child(served);
+  remove_drag(false);
+  stage::destroy(object());
+  move_particle_to(ordered);
+  stage::destroy(ordered);
+  item::play("Match_Sound");
+}
+
+// ---- release
+
+void Level1Drag::rest_item() {
+  Level1_SCript* lv = level();
+  if (!lv) return;
+  for (size_t i = 0, n = pan_matches().size(); i < n; ++i) {
+    lv->Scalebuttoneffect(object());
+    hide_previews();
+  }
+  for (Object* slot : plate_matches()) {
+    (void)slot;
+    if (counter1 != 1) break;
+    lv->Scalebuttoneffect(object());
+    item::set_sorting_order(object(), 6);
+    counter1 = 0;
+  }
+  if (is_bowl()) {
+    item::set_sorting_order(object(), 5);
+    item::set_sorting_order(object()->child(0), 7);
+    item::set_sorting_order(object()->child(1), 6);
+    item::set_sorting_order(object()->child(2), 6);
+    if (Object* m = lv->m_ind.get()) m->set_active(false);
+  }
+  if (is_glass()) {
+    lv->Scalebuttoneffect(object());
+    item::set_sorting_order(object(), 14);
+  }
+}
+
+STAGE_REGISTER(Level1Drag)

@@ -1,0 +1,85 @@
+#pragma once
+// The customer order cycle that every station runs with its own numbers: a customer walks in,
+// an order bubble with a patience timer appears, the per-frame check judges it, the customer
+// reacts, a coin is left unless the order was lost, and the next customer comes 1.5 s later.
+// A station's level class derives from this, supplies its StationValues and its order draw,
+// and runs its own per-frame blocks around judge_order() and one_time_interstitial().
+#include <string>
+
+#include "engine/stage.h"
+#include "stations/common/StationValues.h"
+
+class StationLevel : public stage::Behaviour {
+ public:
+  // Shared state of the cycle; the drag components read `character` and `a`.
+  int character = 0;
+  float posx = 0;
+  stage::ObjectRef container;
+  int a = 0;
+  int point = 0;
+  int point1 = 0;
+  bool helper = false;
+  float co = 0;
+  std::string p;
+  stage::ObjectRef coins_container;
+
+  // The pulse contract: one remembered scale for every object this level makes pulse.
+  void Scalebuttoneffect(const stage::ObjectRef& Givenobject);
+  void Scalebuttoneffectdestroy(const stage::ObjectRef& Givenobject);
+
+  // Registers the cycle's methods (reachable by name) on a station's class description.
+  template <class T>
+  static void describe_cycle(stage::ClassInfo<T>& c);
+
+ protected:
+  explicit StationLevel(const station::StationValues& values) : values_(values) {}
+
+  // Hooks of the station.
+  virtual float& patience() = 0;  // the station's own patience field
+  // Draws the order before the bubble is copied: sets `a` and whatever the templates show.
+  virtual void draw_order() = 0;
+  // Fills in the copied bubble (the stations that activate kind objects on the copy).
+  virtual void decorate_bubble(stage::Object* bubble) { (void)bubble; }
+
+  // Steps of the cycle.
+  void level_start();  // interstitial request, coin counter, first customer
+  void character_handling();
+  void character_run_comp();
+  void judge_order();            // the judging block of the per-frame check
+  void one_time_interstitial();  // the block after it
+  stage::Routine character_anim_full_win();
+  stage::Routine character_anim_half_win();
+  stage::Routine character_anim_loss();
+  stage::Routine coin();
+  stage::Routine home_btn();
+
+  // A scene object by name, or a warning naming it.
+  stage::Object* need(const std::string& name) const;
+  stage::Object* customer() const;
+  const station::StationValues& values() const { return values_; }
+
+  float x = 0;
+  float y = 0;
+
+ private:
+  void judge(int n);
+  void reward(const char* log_line, const char* coin_sprite, station::Outcome outcome);
+  void close_order(stage::Object* customer, stage::Object* bubble);
+  void start_reaction(station::Outcome outcome);
+  stage::Routine react(station::Outcome outcome);
+  void show_face(const station::Face& face);
+
+  const station::StationValues& values_;
+  bool leaving_ = false;  // the home routine runs
+};
+
+template <class T>
+void StationLevel::describe_cycle(stage::ClassInfo<T>& c) {
+  c.method("character_handling", &T::character_handling)
+      .method("character_run_comp", &T::character_run_comp)
+      .method("character_anim_full_win", &T::character_anim_full_win)
+      .method("character_anim_half_win", &T::character_anim_half_win)
+      .method("character_anim_loss", &T::character_anim_loss)
+      .method("coin", &T::coin)
+      .method("home_btn", &T::home_btn);
+}
