@@ -50,8 +50,10 @@ struct ClassInfoBase {
 template <class T>
 class ClassInfo : public ClassInfoBase {
  public:
-  template <class V>
-  ClassInfo& field(const char* n, V T::*member) {
+  // The member may belong to a base class of T (fields shared by several classes).
+  template <class V, class B>
+  ClassInfo& field(const char* n, V B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
     FieldInfo f;
     f.name = n;
     f.parse = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {

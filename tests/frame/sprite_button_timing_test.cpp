@@ -16,6 +16,9 @@ struct TimingCase {
   int down_after;       // frames from the press to ActionDown
   float scale_at_down;  // the button's x scale when ActionDown arrives
 };
+void PrintTo(const TimingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonTiming : public ::testing::TestWithParam<TimingCase> {};
 
