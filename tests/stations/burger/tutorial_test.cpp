@@ -122,7 +122,7 @@ TEST_F(BurgerTutorialScene, YesPlaysTheWholeDemonstrationThenTheLevel) {
   h.seconds(9.2);
   EXPECT_EQ(sprite("Burger_on_Plate1"), "3");  // the patty is on the bun
   EXPECT_EQ(h.find("Hand1_Petty"), nullptr);   // carried and gone
-  h.seconds(7.6);  // 17.1 s: both served, the bubble not yet gone
+  h.seconds(7.6);                              // 17.1 s: both served, the bubble not yet gone
   stage::Object* bubble = h.find("Character1")->child(1);
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->child_count(), 1);  // both ordered items served: only the timer is left
