@@ -1,33 +1,11 @@
 #include "frame/Splash.h"
 
-#include "engine/services/services.h"
 #include "frame/GameSettings.h"
-#include "frame/PrefKeys.h"
 
-void Splash::describe(stage::ClassInfo<Splash>& c) {
-  c.field("Consent", &Splash::Consent);
-  c.method("GiveConsent", &Splash::GiveConsent);
-  c.method("policy", &Splash::policy);
-  c.method("LoadScene", &Splash::LoadScene);
-}
 STAGE_REGISTER(Splash)
 
-// Decided before the first frame, so a player who agreed earlier never sees the pop-up.
-void Splash::awake() {
-  if (stage::world().prefs().get(pref_keys::kConsent) != 1) return;
-  if (Consent) Consent->set_active(false);
-  start_routine(LoadScene(), "LoadScene");
-}
-
-// Stored in the frame of the press, so a game closed during the animation skips the pop-up.
-void Splash::GiveConsent() {
-  start_routine(LoadScene(), "LoadScene");
-  if (Consent) Consent->set_active(false);
-  stage::world().prefs().set(pref_keys::kConsent, 1);
-}
-
-void Splash::policy() {
-  stage::world().services().browser->open_url(current_game_settings().values.privacy_document_url);
+std::string Splash::privacy_address() const {
+  return current_game_settings().values.privacy_document_url;
 }
 
 stage::Routine Splash::LoadScene() {

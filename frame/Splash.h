@@ -1,17 +1,13 @@
 #pragma once
-// The start scene (loading-bar variant): until the player has agreed once, the consent pop-up
-// stays; afterwards the bar fills over 5 s and the main menu opens.
-#include "engine/stage.h"
+// The start scene, loading-bar variant: once the player has agreed, the bar fills over 5 s and
+// the main menu opens.
+#include "frame/ConsentSplash.h"
 
-class Splash : public stage::Behaviour {
+class Splash : public ConsentSplash {
  public:
-  static void describe(stage::ClassInfo<Splash>& c);
-
-  stage::ObjectRef Consent;  // the consent pop-up with its two buttons
+  static void describe(stage::ClassInfo<Splash>& c) { describe_consent(c); }
 
  private:
-  void awake() override;
-  void GiveConsent();
-  void policy();
-  stage::Routine LoadScene();
+  stage::Routine LoadScene() override;
+  std::string privacy_address() const override;
 };

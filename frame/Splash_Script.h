@@ -1,17 +1,13 @@
 #pragma once
-// The start scene (mask variant): until the player has agreed once, the consent pop-up stays;
-// afterwards a mask slides off the loading bar and the main menu opens.
-#include "engine/stage.h"
+// The start scene, mask variant: once the player has agreed, a mask slides off the loading bar
+// and the main menu opens.
+#include "frame/ConsentSplash.h"
 
-class Splash_Script : public stage::Behaviour {
+class Splash_Script : public ConsentSplash {
  public:
-  static void describe(stage::ClassInfo<Splash_Script>& c);
-
-  stage::ObjectRef Consent;  // the consent pop-up with its two buttons
+  static void describe(stage::ClassInfo<Splash_Script>& c) { describe_consent(c); }
 
  private:
-  void awake() override;
-  void GiveConsent();
-  void policy();
-  stage::Routine LoadScene();
+  stage::Routine LoadScene() override;
+  std::string privacy_address() const override;
 };
