@@ -12,16 +12,11 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
 #include "engine/tween/table_tween.h"
 
 namespace {
-
-// This branch has no sprite renderer yet: a trivial component stands in for it.
-class BenchSprite : public stage::Component {
- public:
-  static void describe(stage::ClassInfo<BenchSprite>&) {}
-};
 
 int g_sink = 0;
 int g_ticks = 0;
@@ -53,7 +48,6 @@ class BenchTicker : public stage::Behaviour {
 
 }  // namespace
 
-STAGE_REGISTER(BenchSprite)
 STAGE_REGISTER(BenchLookup)
 STAGE_REGISTER(BenchTicker)
 
@@ -69,7 +63,7 @@ void build(stage::World& world) {
     o->set_local_position({-6.0f + 0.024f * i, 0, 0});
     stage::Object* child = world.create_object("Sprite");
     child->set_parent(o, false);
-    child->add<BenchSprite>();
+    child->add<stage::SpriteRenderer>();
     o->add<BenchLookup>()->index = i;
     if (i < 200) o->add<BenchTicker>();
     tween::scale_to(o, {.x = 1.2f, .y = 1.2f, .time = 0.5f, .loop = stage::Loop::PingPong});

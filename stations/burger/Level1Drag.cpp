@@ -169,6 +169,21 @@ Object* Level1Drag::open_bubble() const {
   return c && c->child_count() == 2 ? c->child(1) : nullptr;
 }
 
+Object* Level1Drag::ordered_item_under(const Vec3& p) const {
+  Level1_SCript* lv = level();
+  Object* bubble = open_bubble();
+  if (!lv || !bubble || (lv->a != 0 && lv->a != 1)) return nullptr;
+  // One drop serves one ordered item, and only one that the bubble really holds.
+  auto matches = [&](int k) {
+    Object* ordered = bubble->child(k);
+    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
+           item::sprite_name(object()) == item::sprite_name(ordered);
+  };
+  if (matches(1)) return bubble->child(1);
+  if (lv->a == 1 && bubble->child_count() == 3 && matches(2)) return bubble->child(2);
+  return nullptr;
+}
+
 void Level1Drag::move_particle_to(Object* ordered) {
   if (Object* fx = stage::find("p_match Variant")) {
     Vec3 at = ordered->local_position();
@@ -196,17 +211,8 @@ void Level1Drag::reset_product() {
 void Level1Drag::serve_products(const Vec3& p) {
   Level1_SCript* lv = level();
   if (!lv || plate_matches().empty()) return;
-  Object* bubble = open_bubble();
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
-  // One drop serves one ordered item, and only one that the bubble really holds.
-  auto matches = [&](int k) {
-    Object* ordered = bubble->child(k);
-    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
-           item::sprite_name(object()) == item::sprite_name(ordered);
-  };
-  int served = matches(1) ? 1 : (lv->a == 1 && bubble->child_count() == 3 && matches(2) ? 2 : 0);
-  if (!served) return;
-  Object* ordered = bubble->child(served);
+  Object* ordered = ordered_item_under(p);
+  if (!ordered) return;
   remove_drag(true);
   move_particle_to(ordered);
   stage::destroy(ordered);
@@ -225,16 +231,8 @@ void Level1Drag::pour_bowl(const Vec3& p) {
 void Level1Drag::serve_glass(const Vec3& p) {
   Level1_SCript* lv = level();
   if (!lv || !is_glass()) return;
-  Object* bubble = open_bubble();
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
-  auto matches = [&](int k) {
-    Object* ordered = bubble->child(k);
-    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
-           item::sprite_name(object()) == item::sprite_name(ordered);
-  };
-  int served = matches(1) ? 1 : (lv->a == 1 && bubble->child_count() == 3 && matches(2) ? 2 : 0);
-  if (!served) return;
-  Object* ordered = bubble->child(served);
+  Object* ordered = ordered_item_under(p);
+  if (!ordered) return;
   remove_drag(false);
   stage::destroy(object());
   move_particle_to(ordered);

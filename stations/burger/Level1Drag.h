@@ -31,6 +31,8 @@ class Level1Drag : public DragFrame {
   void serve_glass(const stage::Vec3& p);
   // The open order's bubble, only while the current customer shows one.
   stage::Object* open_bubble() const;
+  // The ordered item of the open order that the held item would serve at p, if any.
+  stage::Object* ordered_item_under(const stage::Vec3& p) const;
   void remove_drag(bool with_collider);
   void move_particle_to(stage::Object* item);
   void reset_product();

@@ -98,3 +98,46 @@ TEST_F(BurgerTutorial, TheDemonstrationStoresNothingAndShowsNoAdvert) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real tutorial scene, pressed as a child would.
+class BurgerTutorialScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(h.load_scene(9));
+    h.seconds(0.6);  // the prompt is up
+  }
+  const std::string& sprite(const char* name) {
+    return h.find(name)->get<stage::SpriteRenderer>()->sprite_name();
+  }
+  stage::testing::Harness h;
+};
+
+TEST_F(BurgerTutorialScene, YesPlaysTheWholeDemonstrationThenTheLevel) {
+  ASSERT_TRUE(h.tap("Yes"));
+  h.seconds(0.3);
+  EXPECT_FALSE(h.find_path("Prompt")->active_self());
+  EXPECT_TRUE(h.find("Skip")->get<stage::SpriteRenderer>()->enabled());
+  h.seconds(9.2);
+  EXPECT_EQ(sprite("Burger_on_Plate1"), "3");  // the patty is on the bun
+  EXPECT_EQ(h.find("Hand1_Petty"), nullptr);   // carried and gone
+  h.seconds(7.6);                              // 17.1 s: both served, the bubble not yet gone
+  stage::Object* bubble = h.find("Character1")->child(1);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->child_count(), 1);  // both ordered items served: only the timer is left
+  EXPECT_LT(bubble->child(0)->local_scale().x, 1.0f);
+  h.seconds(2.6);
+  EXPECT_EQ(h.find("Points_Text")->get<stage::TextMesh>()->get_text(), "20");
+  EXPECT_EQ(h.prefs().get("Coins"), 0);
+  h.seconds(1.5);
+  EXPECT_EQ(h.world().scenes().current_index(), 4);
+}
+
+TEST_F(BurgerTutorialScene, NoGoesStraightToTheLevel) {
+  ASSERT_TRUE(h.tap("No"));
+  h.seconds(0.3);
+  EXPECT_EQ(h.world().scenes().current_index(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "engine/backend/sdl/sdl_audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/data/catalogues.h"
+#include "engine/services/audio_synth.h"
+
+namespace stage::sdl {
+namespace {
+
+constexpr int kMixChannels = 32;
+
+}  // namespace
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, clip] : clips_)
+    if (clip.chunk != nullptr) Mix_FreeChunk(clip.chunk);
+  Mix_CloseAudio();
+  if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open(const Catalogues& catalogues) {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log_warning(std::string("no audio device, the game is silent: ") + SDL_GetError());
+      return false;
+    }
+    started_audio_ = true;
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log_warning(std::string("no audio device, the game is silent: ") + Mix_GetError());
+    if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    started_audio_ = false;
+    return false;
+  }
+  open_ = true;
+  Mix_QuerySpec(&rate_, &format_, &channels_);
+  Mix_AllocateChannels(kMixChannels);
+  for (const auto& [name, clip] : catalogues.sounds())
+    make_clip(name, clip.recipe, catalogues.assets_dir());
+  return true;
+}
+
+bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
+                         const std::string& dir) {
+  if (recipe.is_object() && recipe.contains("file") && recipe["file"].is_string()) {
+    const std::string path = dir + "/" + recipe["file"].get<std::string>();
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) {
+      log_error("sound '" + name + "': cannot load '" + path + "': " + Mix_GetError());
+      return false;
+    }
+    clips_[name].chunk = chunk;
+    return true;
+  }
+  std::string error;
+  std::vector<int16_t> mono = synthesise(recipe, rate_, error);
+  if (!error.empty() || mono.empty()) {
+    log_error("sound '" + name + "': " + (error.empty() ? "no samples" : error));
+    return false;
+  }
+  // The recipe's mono 16-bit PCM, converted to whatever the device opened with.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate_, format_, static_cast<Uint8>(channels_),
+                        rate_) < 0) {
+    log_error("sound '" + name + "': " + SDL_GetError());
+    return false;
+  }
+  Clip& clip = clips_[name];
+  cvt.len = static_cast<int>(mono.size() * sizeof(int16_t));
+  clip.pcm.resize(static_cast<size_t>(cvt.len) * std::max(cvt.len_mult, 1));
+  std::copy_n(reinterpret_cast<const Uint8*>(mono.data()), cvt.len, clip.pcm.begin());
+  cvt.buf = clip.pcm.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    log_error("sound '" + name + "': " + SDL_GetError());
+    clips_.erase(name);
+    return false;
+  }
+  clip.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+  clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
+  return clip.chunk != nullptr;
+}
+
+void SdlAudio::stop_source(const void* source) {
+  auto it = playing_.find(source);
+  if (it == playing_.end()) return;
+  // The channel may have finished and gone to another sound since.
+  if (Mix_Playing(it->second.first) && Mix_GetChunk(it->second.first) == it->second.second)
+    Mix_HaltChannel(it->second.first);
+  playing_.erase(it);
+}
+
+void SdlAudio::handle(const AudioEvent& event) {
+  if (!open_) return;
+  if (event.kind == AudioEvent::Kind::Stop) {
+    stop_source(event.source_id);
+    return;
+  }
+  auto clip = clips_.find(event.clip);
+  if (clip == clips_.end() || clip->second.chunk == nullptr) return;
+  if (event.kind == AudioEvent::Kind::Play) stop_source(event.source_id);
+  const int channel = Mix_PlayChannel(-1, clip->second.chunk, event.loop ? -1 : 0);
+  if (channel < 0) return;  // every channel busy: this sound is dropped
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(event.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (event.kind == AudioEvent::Kind::Play)
+    playing_[event.source_id] = {channel, clip->second.chunk};
+}
+
+}  // namespace stage::sdl

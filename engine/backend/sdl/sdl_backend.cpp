@@ -1,0 +1,82 @@
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/backend/sdl/game_fonts.h"
+#include "engine/backend/sdl/overlay_draw.h"
+#include "engine/backend/sdl/scene_draw.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_services.h"
+#include "engine/core/world.h"
+#include "engine/data/catalogues.h"
+#include "engine/input/input.h"
+#include "engine/render/audio.h"
+#include "engine/services/services.h"
+
+namespace stage::sdl {
+
+SdlBackend::SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+  // Textures before the renderer that made them, the renderer before the window.
+  overlay_.reset();
+  scene_.reset();
+  audio_.reset();
+}
+
+bool SdlBackend::open(World& world, const BackendConfig& config, std::string& error) {
+  if (!open_game_fonts(world.catalogues(), fonts_, error)) return false;
+  if (!window_.open(config.window, error)) return false;
+  scene_ = std::make_unique<SceneDraw>(window_.renderer(), fonts_, world.catalogues().assets_dir());
+  overlay_ = std::make_unique<OverlayDraw>(*scene_);
+  events_.set_geometry(window_.window_size(), window_.output_size(), window_.stage());
+  world.services().install_browser(std::make_unique<SdlBrowser>());
+  world.services().install_alert(std::make_unique<SdlAlert>(window_.window()));
+  if (config.sound) {
+    audio_ = std::make_unique<SdlAudio>();
+    if (audio_->open(world.catalogues())) {
+      world.audio().set_output(audio_.get());
+      world.audio().set_recording(false);  // a long session would grow the record forever
+    }
+  }
+  return true;
+}
+
+void SdlBackend::close(World& world) {
+  world.audio().set_output(nullptr);
+  world.services().install_browser(std::make_unique<HeadlessBrowser>());
+  world.services().install_alert(std::make_unique<HeadlessAlert>());
+}
+
+bool SdlBackend::poll(std::vector<PointerEvent>& pointer) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
+      window_.toggle_fullscreen();
+    if (e.type == SDL_WINDOWEVENT) {
+      events_.set_geometry(window_.window_size(), window_.output_size(), window_.stage());
+      continue;
+    }
+    if (auto p = events_.translate(e)) pointer.push_back(*p);
+  }
+  return open;
+}
+
+Vec2 SdlBackend::stage_size() const {
+  Viewport v = window_.stage();
+  return {static_cast<float>(v.w), static_cast<float>(v.h)};
+}
+
+void SdlBackend::render(World& world) {
+  if (world.input().cursor_visible != cursor_shown_) {
+    cursor_shown_ = world.input().cursor_visible;
+    SDL_ShowCursor(cursor_shown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
+  const Viewport stage = window_.stage();
+  scene_->draw(world, stage);
+  overlay_->draw(world, stage);
+  window_.present();
+}
+
+}  // namespace stage::sdl

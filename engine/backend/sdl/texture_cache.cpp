@@ -1,0 +1,70 @@
+#include "engine/backend/sdl/texture_cache.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/sprite_raster.h"
+#include "engine/core/log.h"
+
+namespace stage::sdl {
+namespace {
+
+// Largest side of a sprite texture: beyond this the sprite is drawn scaled up.
+constexpr float kMaxTextureSide = 2048;
+// Density change that makes the cache start again.
+constexpr float kRebuildRatio = 1.3f;
+
+}  // namespace
+
+SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, const RasterFonts& fonts, std::string assets_dir)
+    : renderer_(renderer), fonts_(fonts), assets_dir_(std::move(assets_dir)) {}
+
+TextureCache::~TextureCache() {
+  clear();
+}
+
+void TextureCache::clear() {
+  for (auto& [path, t] : textures_)
+    if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+}
+
+void TextureCache::set_pixels_per_unit(float ppu) {
+  if (ppu <= 0) return;
+  if (ppu_ > 0 && ppu < ppu_ * kRebuildRatio && ppu * kRebuildRatio > ppu_) return;
+  clear();
+  ppu_ = ppu;
+}
+
+const SpriteTexture& TextureCache::get(const Sprite& sprite) {
+  auto hit = textures_.find(sprite.path);
+  if (hit != textures_.end()) return hit->second;
+  SpriteTexture& entry = textures_[sprite.path];
+  float longest = std::max(sprite.size.x, sprite.size.y);
+  float ppu = std::min(ppu_ > 0 ? ppu_ : 100.0f, kMaxTextureSide / std::max(longest, 0.01f));
+  nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
+                                {"layers", sprite.layers}};
+  std::string error;
+  SDL_Surface* surface = rasterise_sprite(description, ppu, fonts_, assets_dir_, error);
+  if (surface == nullptr) {
+    if (reported_.insert(sprite.path).second)
+      log_error("sprite '" + sprite.path + "' cannot be drawn: " + error);
+    return entry;
+  }
+  entry.width = surface->w;
+  entry.height = surface->h;
+  entry.texture = texture_from_surface(renderer_, surface);
+  if (entry.texture == nullptr && reported_.insert(sprite.path).second)
+    log_error("sprite '" + sprite.path + "': no texture: " + SDL_GetError());
+  ++rasterised_;
+  return entry;
+}
+
+}  // namespace stage::sdl

@@ -1,0 +1,57 @@
+#pragma once
+// Catalogue sprites as textures of one renderer. Each sprite is rasterised from its layers the
+// first time it is drawn, at the pixels-per-unit of the current stage size, and kept. When the
+// stage grows or shrinks a lot (a resize, fullscreen) the cache starts again at the new
+// density; small changes reuse what is there, scaled by the renderer.
+//
+// No atlas: SDL_RenderGeometry draws one texture per call and the renderer's own batching
+// already merges runs of the same texture, so packing saved nothing measurable here.
+#include <SDL2/SDL_render.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/backend/sdl/raster_fonts.h"
+#include "engine/data/catalogues.h"
+
+namespace stage::sdl {
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;  // owned by the cache; nullptr when the sprite failed
+  int width = 0, height = 0;
+};
+
+class TextureCache {
+ public:
+  TextureCache(SDL_Renderer* renderer, const RasterFonts& fonts, std::string assets_dir);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Drops everything when ppu is far from the density the cache was made at.
+  void set_pixels_per_unit(float ppu);
+  float pixels_per_unit() const { return ppu_; }
+
+  // The sprite's texture, rasterised on first use. A sprite that cannot be rasterised logs
+  // one error naming it and draws nothing.
+  const SpriteTexture& get(const Sprite& sprite);
+
+  int size() const { return static_cast<int>(textures_.size()); }
+  int rasterised() const { return rasterised_; }  // since the cache was made
+
+ private:
+  void clear();
+  SDL_Renderer* renderer_;
+  const RasterFonts& fonts_;
+  std::string assets_dir_;
+  float ppu_ = 0;
+  std::map<std::string, SpriteTexture> textures_;
+  std::set<std::string> reported_;
+  int rasterised_ = 0;
+};
+
+// A new texture from a surface (freed here), with alpha blending; nullptr when SDL fails.
+SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace stage::sdl

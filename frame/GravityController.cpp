@@ -1,0 +1,3 @@
+#include "frame/GravityController.h"
+
+STAGE_REGISTER(GravityController)

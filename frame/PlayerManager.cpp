@@ -1,0 +1,3 @@
+#include "frame/PlayerManager.h"
+
+STAGE_REGISTER(PlayerManager)

@@ -1,0 +1,71 @@
+// SDL_mixer playback through SDL's dummy audio driver: clips made from the catalogue's
+// recipes, sources mapped onto channels, and no device meaning silence with one warning.
+#include "engine/backend/sdl/sdl_audio.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/data/catalogues.h"
+#include "engine/render/audio.h"
+#include "engine/testing/harness.h"
+
+namespace {
+
+int lines_with(const stage::Log& log, const std::string& part) {
+  int n = 0;
+  for (const auto& line : log.lines()) n += line.text.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+stage::AudioEvent event(stage::AudioEvent::Kind kind, const void* source, const char* clip,
+                        bool loop = false) {
+  stage::AudioEvent e;
+  e.kind = kind;
+  e.source_id = source;
+  e.clip = clip;
+  e.loop = loop;
+  return e;
+}
+
+TEST(SdlAudio, SourcesPlayStopAndLayerOnChannels) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  stage::testing::Harness h;
+  {
+    stage::sdl::SdlAudio audio;
+    ASSERT_TRUE(audio.open(h.world().catalogues())) << SDL_GetError();
+    EXPECT_EQ(audio.clip_count(), static_cast<int>(h.world().catalogues().sounds().size()));
+    int a = 0, b = 0;
+    using K = stage::AudioEvent::Kind;
+    audio.handle(event(K::Play, &a, "bg_music", true));
+    audio.handle(event(K::Play, &b, "juice"));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.handle(event(K::Play, &a, "bg_music", true));  // a restart, not a second copy
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.handle(event(K::OneShot, &a, "machine"));  // over what a plays
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    audio.handle(event(K::Stop, &a, ""));  // stops a's clip; the one-shot goes on
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.handle(event(K::Play, &a, "no_such_clip"));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+  }
+  EXPECT_EQ(lines_with(h.log(), "no audio device"), 0);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, NoDeviceIsSilenceWithOneWarning) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  stage::testing::Harness h;
+  {
+    stage::sdl::SdlAudio audio;
+    EXPECT_FALSE(audio.open(h.world().catalogues()));
+    int a = 0;
+    audio.handle(event(stage::AudioEvent::Kind::Play, &a, "pick"));  // nothing, no crash
+    EXPECT_FALSE(audio.is_open());
+  }
+  EXPECT_EQ(lines_with(h.log(), "no audio device"), 1);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
