@@ -130,6 +130,7 @@ TEST_F(BurgerTutorialScene, YesPlaysTheWholeDemonstrationThenTheLevel) {
   h.seconds(2.6);
   EXPECT_EQ(h.find("Points_Text")->get<stage::TextMesh>()->get_text(), "20");
   EXPECT_EQ(h.prefs().get("Coins"), 0);
+  EXPECT_TRUE(h.audio_events().empty());  // the tutorial plays no sound, its buttons included
   h.seconds(1.5);
   EXPECT_EQ(h.world().scenes().current_index(), 4);
 }
