@@ -221,10 +221,32 @@ Routine StationLevel::react(Outcome outcome) {
 
 // ---- coins and home
 
+namespace {
+
+// A coin reward that can still be collected: under the coin holder, its button still on.
+bool collectable(Object* coin, Object* holder) {
+  auto* button = coin ? coin->get<SpriteButton>() : nullptr;
+  return button && button->enabled() && !coin->destroy_pending() && holder &&
+         coin->parent() == holder;
+}
+
+}  // namespace
+
+Object* StationLevel::pressed_coin() const {
+  Object* holder = stage::find("Coin_Container");
+  if (collectable(GetName::clickedObject.get(), holder)) return GetName::clickedObject.get();
+  // Something else was pressed since: the sender is the coin whose button is mid-press.
+  for (int i = 0; holder && i < holder->child_count(); ++i) {
+    Object* c = holder->child(i);
+    if (collectable(c, holder) && c->get<SpriteButton>()->button_down()) return c;
+  }
+  return nullptr;
+}
+
 Routine StationLevel::coin() {
   // The pressed coin itself, held from the press: copies share one name, and the name is
   // overwritten by any later press.
-  ObjectRef pressed = GetName::clickedObject;
+  ObjectRef pressed = pressed_coin();
   if (Object* sound = need("Button_Sound"))
     if (auto* a = sound->get<stage::AudioSource>()) a->play();
   co_await stage::wait(0.2f);

@@ -56,6 +56,8 @@ class StationLevel : public stage::Behaviour {
   // A scene object by name, or a warning naming it.
   stage::Object* need(const std::string& name) const;
   stage::Object* customer() const;
+  // The coin reward whose press sent "coin": the object last pressed, or the coin mid-press.
+  stage::Object* pressed_coin() const;
   const station::StationValues& values() const { return values_; }
 
   float x = 0;

@@ -89,6 +89,22 @@ TEST_F(Coins, APressOfSomethingElseDuringTheCollectionTakesNothingElse) {
   EXPECT_NE(h->find("Coin_Prefab(copy)"), nullptr);  // left alone
 }
 
+TEST_F(Coins, APressElsewhereBeforeTheCoinsMessageStillCollectsThatCoin) {
+  start_with_order(0);
+  stage::ObjectRef coin = earn_coin();
+  ASSERT_TRUE(h->press(coin->position()));
+  h->step();
+  // Before the coin's button has sent its message, a tray item records its name.
+  stage::Object* other = stage::create_object("bread");
+  GetName::clickedCardName = other->name();
+  GetName::clickedObject = other;
+  h->release();
+  h->seconds(1);
+  EXPECT_FALSE(coin);
+  EXPECT_EQ(coins(), 10);
+  EXPECT_NE(h->find("bread"), nullptr);
+}
+
 TEST_F(Coins, HomeLeavesForTheMenuWithAnAdvertOncePerPress) {
   int requests = static_cast<int>(ads->calls_of("request_interstitial").size());
   ASSERT_TRUE(h->tap("Home_Button"));
