@@ -146,3 +146,43 @@ TEST_F(BurgerScene, CustomerSixShowsNoReaction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BurgerScene, TheSameCustomerCanComeTwiceAndWalksInFromWhereItLeft) {
+  for (uint64_t seed = 1; seed < 400; ++seed) {
+    start(seed);
+    ASSERT_TRUE(until_order());
+    int first = level->character;
+    serve_item(1);
+    if (level->a == 1) serve_item(2);
+    h->step(2);
+    ASSERT_FALSE(level->helper);
+    h->seconds(1.5);  // the next customer has been drawn
+    if (level->character != first) continue;
+    stage::Object* c = customer();
+    EXPECT_NEAR(c->position().x, 10.0f, 0.3f);  // back from its walk-out
+    ASSERT_TRUE(until_order(1.0));
+    EXPECT_NEAR(c->position().x, level->posx, 1e-4);
+    EXPECT_EQ(c->child_count(), 2);  // one bubble: the old one is gone
+    return;
+  }
+  FAIL() << "no seed brings the same customer twice";
+}
+
+TEST_F(BurgerScene, HomeWorksWhileAnOrderIsOpenAndACoinIsBeingCollected) {
+  start_with_order(0);
+  serve_item(1);
+  h->step(2);
+  ASSERT_EQ(coin_holder()->child_count(), 1);
+  ASSERT_TRUE(until_order(3));  // the next order is open, the coin still waits
+  ASSERT_TRUE(h->tap(coin_holder()->child(0)->position()));
+  h->seconds(0.1);  // the coin is on its way
+  ASSERT_TRUE(h->tap("Home_Button"));
+  h->seconds(0.4);
+  EXPECT_EQ(ads->calls_of("show_interstitial").size(), 1u);
+  EXPECT_EQ(h->prefs().get("adss"), 1);
+  EXPECT_EQ(h->world().scenes().current_index(), 1);  // the main menu
+}
+
+}  // namespace
