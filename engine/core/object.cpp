@@ -17,11 +17,14 @@ Object::Object(std::string name)
       token_(std::make_shared<char>(0)) {}
 
 void Object::set_name(std::string n) {
+  if (scene_) scene_->unindex(this);
   name_ = std::move(n);
   name_hash_ = std::hash<std::string>{}(name_);
+  if (scene_) scene_->index(this);
 }
 
 Object::~Object() {
+  if (scene_) scene_->unindex(this);
   token_.reset();
   components_.clear();
   children_.clear();
@@ -85,7 +88,11 @@ int Object::sibling_index() const {
 }
 
 void set_scene_recursive(Object* o, Scene* s) {
-  o->scene_ = s;
+  if (o->scene_ != s) {
+    if (o->scene_) o->scene_->unindex(o);
+    o->scene_ = s;
+    if (s) s->index(o);
+  }
   for (auto& c : o->children_) set_scene_recursive(c.get(), s);
 }
 

@@ -32,21 +32,48 @@ int Scene::root_index(const Object* o) const {
   return -1;
 }
 
-namespace {
-Object* find_active(Object* o, const std::string& name, size_t hash) {
-  if (!o->active_self()) return nullptr;
-  if (o->name_hash() == hash && o->name() == name) return o;
-  for (const auto& c : o->children())
-    if (Object* f = find_active(c.get(), name, hash)) return f;
-  return nullptr;
+void Scene::index(Object* o) {
+  by_name_[o->name_hash()].push_back(o);
 }
+
+void Scene::unindex(Object* o) {
+  auto it = by_name_.find(o->name_hash());
+  if (it == by_name_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), o), list.end());
+  if (list.empty()) by_name_.erase(it);
+}
+
+namespace {
+
+// Child indices from the root: comparing them orders objects as a depth-first walk meets them.
+std::vector<int> scene_path(const Object* o) {
+  std::vector<int> path;
+  for (; o; o = o->parent()) path.push_back(o->sibling_index());
+  return {path.rbegin(), path.rend()};
+}
+
 }  // namespace
 
 Object* Scene::find(const std::string& name) const {
-  size_t hash = std::hash<std::string>{}(name);
-  for (const auto& r : roots_)
-    if (Object* f = find_active(r.get(), name, hash)) return f;
-  return nullptr;
+  auto it = by_name_.find(std::hash<std::string>{}(name));
+  if (it == by_name_.end()) return nullptr;
+  Object* best = nullptr;
+  std::vector<int> best_path;
+  for (Object* o : it->second) {
+    if (o->name() != name || !o->active_in_hierarchy()) continue;
+    if (!best) {
+      best = o;
+      continue;
+    }
+    if (best_path.empty()) best_path = scene_path(best);
+    std::vector<int> path = scene_path(o);
+    if (path < best_path) {
+      best = o;
+      best_path = std::move(path);
+    }
+  }
+  return best;
 }
 
 Object* Scene::find_path(const std::string& path) const {

@@ -2,6 +2,7 @@
 // One scene: its root objects in scene order.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -23,6 +24,10 @@ class Scene {
 
   // Active objects only, first match in scene order.
   Object* find(const std::string& name) const;
+  // The scene's objects by name hash, kept by the objects themselves as they join, leave or
+  // are renamed, so a lookup by name does not walk the whole scene.
+  void index(Object* o);
+  void unindex(Object* o);
   // Any object, by a path of names from the root ("Plates_Container/Plate1").
   Object* find_path(const std::string& path) const;
 
@@ -40,6 +45,7 @@ class Scene {
   }
   std::string name_;
   int build_index_;
+  std::unordered_map<size_t, std::vector<Object*>> by_name_;  // outlives roots_ on destruction
   std::vector<std::unique_ptr<Object>> roots_;
 };
 

@@ -148,3 +148,32 @@ TEST(Lookups, TheOneInstanceOfAClassOnAnActiveObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lookups, FollowRenamesMovesDestructionAndCopies) {
+  Harness h;
+  ASSERT_TRUE(h.load_scene_json(R"({ "objects": [
+    { "name": "A", "children": [ { "name": "Deep", "children": [ { "name": "Twin" } ] } ] },
+    { "name": "Twin", "tag": "root" } ] })"));
+  stage::Object* deep_twin = h.find_path("A/Deep/Twin");
+  EXPECT_EQ(h.find("Twin"), deep_twin);  // depth first: A's subtree comes before the later root
+  deep_twin->set_name("Renamed");
+  EXPECT_EQ(h.find("Twin")->tag(), "root");
+  EXPECT_EQ(h.find("Renamed"), deep_twin);
+  deep_twin->set_parent(nullptr);  // now the last root
+  deep_twin->set_name("Twin");
+  EXPECT_EQ(h.find("Twin")->tag(), "root");
+  stage::Object* copy = stage::instantiate(*deep_twin);
+  EXPECT_EQ(h.find("Twin(copy)"), copy);
+  stage::keep_across_loads(h.find("A"));
+  stage::destroy(h.find("Twin"));
+  h.step();
+  EXPECT_EQ(h.find("Twin"), deep_twin);
+  ASSERT_TRUE(h.load_scene_json(R"({ "objects": [ { "name": "Other" } ] })"));
+  EXPECT_EQ(h.find("Twin"), nullptr);  // gone with its scene
+  EXPECT_NE(h.find("Deep"), nullptr);  // a survivor is still found
+  EXPECT_EQ(h.find("Renamed"), nullptr);
+}
+
+}  // namespace
