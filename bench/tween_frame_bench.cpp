@@ -1,7 +1,9 @@
 // One frame of a fixed workload: 500 objects under one parent, each with a child carrying a
 // sprite stand-in and a per-frame check that looks a sibling up by name; 200 endless routines
 // on a 0.5 s wait; 1,000 ping-pong table tweens (500 of scale, 500 of position, 0.5 s each way).
-// Prints the median microseconds per frame over 3,000 frames after a warm-up.
+// Prints the median microseconds per frame over 3,000 frames after a warm-up. The argument
+// multiplies every count (4 and 16 times as many objects, routines and tweens): the cost of a
+// frame should grow with the counts, not faster.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ namespace {
 
 int g_sink = 0;
 int g_ticks = 0;
+int g_objects = 500;
 
 class BenchLookup : public stage::Behaviour {
  public:
@@ -27,7 +30,7 @@ class BenchLookup : public stage::Behaviour {
   int index = 0;
   void update() override {
     stage::Object* parent = object()->parent();
-    stage::Object* other = parent->find_child("Obj" + std::to_string((index * 7) % 500));
+    stage::Object* other = parent->find_child("Obj" + std::to_string((index * 7) % g_objects));
     if (other) g_sink += other->child_count();
   }
 };
@@ -55,17 +58,18 @@ namespace {
 
 namespace tween = stage::tween;
 
-void build(stage::World& world) {
+void build(stage::World& world, int scale) {
+  g_objects = 500 * scale;
   stage::Object* parent = world.create_object("Parent");
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < g_objects; ++i) {
     stage::Object* o = world.create_object("Obj" + std::to_string(i));
     o->set_parent(parent, false);
-    o->set_local_position({-6.0f + 0.024f * i, 0, 0});
+    o->set_local_position({-6.0f + 0.024f * static_cast<float>(i % 500), 0, 0});
     stage::Object* child = world.create_object("Sprite");
     child->set_parent(o, false);
     child->add<stage::SpriteRenderer>();
     o->add<BenchLookup>()->index = i;
-    if (i < 200) o->add<BenchTicker>();
+    if (i % 5 < 2) o->add<BenchTicker>();  // 200 in every 500
     tween::scale_to(o, {.x = 1.2f, .y = 1.2f, .time = 0.5f, .loop = stage::Loop::PingPong});
     tween::move_to(o, {.y = 1.0f, .time = 0.5f, .loop = stage::Loop::PingPong});
   }
@@ -73,7 +77,7 @@ void build(stage::World& world) {
 
 void BM_TweenFrame(benchmark::State& state) {
   stage::testing::Harness game;
-  build(game.world());
+  build(game.world(), static_cast<int>(state.range(0)));
   game.step(300);  // warm-up: starts, routines and tweens all running
   std::vector<double> frame_us;
   frame_us.reserve(static_cast<size_t>(state.max_iterations));
@@ -90,10 +94,12 @@ void BM_TweenFrame(benchmark::State& state) {
   double median = frame_us.empty() ? 0.0 : frame_us[frame_us.size() / 2];
   state.counters["median_us"] = median;
   state.counters["routines"] = game.world().running_routines();
-  std::printf("tween frame: median %.2f us per frame over %zu frames (ticks %d)\n", median,
-              frame_us.size(), g_ticks);
+  std::printf("tween frame x%d: median %.2f us per frame over %zu frames (ticks %d)\n",
+              static_cast<int>(state.range(0)), median, frame_us.size(), g_ticks);
 }
 
-BENCHMARK(BM_TweenFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->Arg(1)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->Arg(4)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenFrame)->Arg(16)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
