@@ -65,7 +65,8 @@ struct Stage {
 
 void BM_Render200SpritesCached(benchmark::State& state) {
   Stage s;
-  stage::sdl::SceneDraw draw(s.renderer, s.fonts, s.world.catalogues().assets_dir());
+  stage::sdl::SceneDraw draw(s.renderer, s.fonts, s.world.catalogues().assets_dir(),
+                             s.surface->format->format);
   const stage::sdl::Viewport vp{0, 0, 1280, 720};
   draw.draw(s.world, vp);  // the textures are made here, outside the timing
   SDL_RenderFlush(s.renderer);
@@ -81,7 +82,8 @@ void BM_Render200SpritesFirstFrame(benchmark::State& state) {
   Stage s;
   const stage::sdl::Viewport vp{0, 0, 1280, 720};
   for (auto _ : state) {
-    stage::sdl::SceneDraw draw(s.renderer, s.fonts, s.world.catalogues().assets_dir());
+    stage::sdl::SceneDraw draw(s.renderer, s.fonts, s.world.catalogues().assets_dir(),
+                               s.surface->format->format);
     draw.draw(s.world, vp);
     SDL_RenderFlush(s.renderer);
   }

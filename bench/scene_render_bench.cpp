@@ -72,13 +72,15 @@ void scene_frame(benchmark::State& state, int index) {
     return;
   }
   {
-    stage::sdl::SceneDraw scene(s->renderer, s->fonts, s->world.catalogues().assets_dir());
+    stage::sdl::SceneDraw scene(s->renderer, s->fonts, s->world.catalogues().assets_dir(),
+                                s->surface->format->format);
     stage::sdl::OverlayDraw overlay(scene);
     for (int i = 0; i < 60; ++i) {
       s->world.frame(kStep, kStep);
       draw_frame(scene, overlay, *s);
     }
     std::vector<double> frame_ms;
+    const int rasterised = scene.textures().rasterised();
     for (auto _ : state) {
       s->world.frame(kStep, kStep);
       const auto begin = std::chrono::steady_clock::now();
@@ -91,6 +93,7 @@ void scene_frame(benchmark::State& state, int index) {
     std::sort(frame_ms.begin(), frame_ms.end());
     state.counters["median_ms"] = frame_ms.empty() ? 0.0 : frame_ms[frame_ms.size() / 2];
     state.counters["items"] = scene.items_drawn();
+    state.counters["rasterised"] = scene.textures().rasterised() - rasterised;
   }
 }
 
@@ -104,8 +107,8 @@ void scene_first_draw(benchmark::State& state, int index) {
   }
   s->world.frame(kStep, kStep);
   for (auto _ : state) {
-    auto scene = std::make_unique<stage::sdl::SceneDraw>(s->renderer, s->fonts,
-                                                         s->world.catalogues().assets_dir());
+    auto scene = std::make_unique<stage::sdl::SceneDraw>(
+        s->renderer, s->fonts, s->world.catalogues().assets_dir(), s->surface->format->format);
     stage::sdl::OverlayDraw overlay(*scene);
     draw_frame(*scene, overlay, *s);
     state.PauseTiming();  // the textures go with the drawing, untimed

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs, only those that are missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fontconfig libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fontconfig libfontconfig-dev libpng-dev
   fonts-noto-color-emoji fonts-comic-neue)
 missing=()
 for p in "${packages[@]}"; do

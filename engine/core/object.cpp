@@ -21,6 +21,7 @@ void Object::set_name(std::string n) {
   name_ = std::move(n);
   name_hash_ = std::hash<std::string>{}(name_);
   if (scene_) scene_->index(this);
+  if (parent_) parent_->children_changed();
 }
 
 Object::~Object() {
@@ -71,10 +72,29 @@ Object* Object::child(int index) const {
   return children_[index].get();
 }
 
+namespace {
+// Below this many children a scan is as quick as the index.
+constexpr size_t kIndexedChildren = 16;
+}  // namespace
+
 Object* Object::find_child(const std::string& n) const {
   size_t h = std::hash<std::string>{}(n);
-  for (const auto& c : children_)
-    if (c->name_hash_ == h && c->name_ == n) return c.get();
+  if (children_.size() < kIndexedChildren) {
+    for (const auto& c : children_)
+      if (c->name_hash_ == h && c->name_ == n) return c.get();
+    return nullptr;
+  }
+  if (!child_index_ || child_index_stale_) {
+    if (!child_index_) child_index_ = std::make_unique<ChildIndex>();
+    child_index_->clear();
+    // In child order, so the first name match in a list is the first child of that name.
+    for (const auto& c : children_) (*child_index_)[c->name_hash_].push_back(c.get());
+    child_index_stale_ = false;
+  }
+  auto it = child_index_->find(h);
+  if (it == child_index_->end()) return nullptr;
+  for (Object* c : it->second)
+    if (c->name_ == n) return c;
   return nullptr;
 }
 
@@ -112,6 +132,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
     self = std::move(*it);
     sib.erase(it);
+    parent_->children_changed();
   } else if (scene_) {
     self = scene_->take_root(this);
   }
@@ -120,6 +141,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
   if (parent) {
     set_scene_recursive(this, parent->scene_);
     parent->children_.push_back(std::move(self));
+    parent->children_changed();
   } else {
     scene_->add_root(std::move(self));
   }
@@ -224,6 +246,7 @@ void adopt_child(Object& parent, std::unique_ptr<Object> child) {
   child->parent_ = &parent;
   set_scene_recursive(child.get(), parent.scene_);
   parent.children_.push_back(std::move(child));
+  parent.children_changed();
 }
 
 }  // namespace stage

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -37,7 +38,9 @@ class Object {
   void set_parent(Object* parent, bool keep_world = true);
   int child_count() const { return static_cast<int>(children_.size()); }
   Object* child(int index) const;
-  Object* find_child(const std::string& name) const;  // direct children, inactive included
+  // Direct children, inactive included; the first in child order. Many children are looked
+  // up through an index by name hash, made again after the children or their names change.
+  Object* find_child(const std::string& name) const;
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   int sibling_index() const;
   Scene* scene() const { return scene_; }
@@ -84,6 +87,9 @@ class Object {
 
   Component* attach(std::unique_ptr<Component> c);
   void propagate_activation(bool now_active);
+  void children_changed() { child_index_stale_ = true; }
+
+  using ChildIndex = std::unordered_map<size_t, std::vector<Object*>>;
 
   std::string name_;
   size_t name_hash_ = 0;
@@ -92,6 +98,8 @@ class Object {
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
+  mutable std::unique_ptr<ChildIndex> child_index_;  // made on the first lookup among many
+  mutable bool child_index_stale_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 local_position_{};
   Vec3 local_euler_{};

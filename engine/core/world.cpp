@@ -369,6 +369,7 @@ void World::destroy_now(Object* o) {
     auto& sib = p->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [o](auto& c) { return c.get() == o; });
     if (it != sib.end()) sib.erase(it);
+    p->children_changed();
   } else if (o->scene_) {
     o->scene_->take_root(o).reset();
   }

@@ -48,8 +48,12 @@ SDL_Surface* surface_from_image(const Image& image) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return nullptr;
+  // Rounds half away from zero, as lround does, without its cost per channel.
   auto channel = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(x >= 0.0f)) return Uint8{0};
+    const int whole = static_cast<int>(x);
+    return static_cast<Uint8>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
   };
   SDL_LockSurface(surface);
   for (int y = 0; y < image.height; ++y) {
@@ -59,6 +63,13 @@ SDL_Surface* surface_from_image(const Image& image) {
       Uint8* px = row + 4 * x;
       if (p.a <= 0.0f) {
         px[0] = px[1] = px[2] = px[3] = 0;
+        continue;
+      }
+      if (p.a == 1.0f) {  // opaque: dividing by one changes nothing
+        px[0] = channel(p.r);
+        px[1] = channel(p.g);
+        px[2] = channel(p.b);
+        px[3] = 255;
         continue;
       }
       px[0] = channel(p.r / p.a);
@@ -71,13 +82,8 @@ SDL_Surface* surface_from_image(const Image& image) {
   return surface;
 }
 
-Point Canvas::to_layer(const Placement& p, int x, int y) const {
-  // Pixel centre in world units about the sprite centre, y up.
-  const float wx = (x + 0.5f - width() * 0.5f) / ppu_ - p.offset_x;
-  const float wy = (height() * 0.5f - (y + 0.5f)) / ppu_ - p.offset_y;
-  const float c = std::cos(radians(p.rotation));
-  const float s = std::sin(radians(p.rotation));
-  return {c * wx + s * wy, -s * wx + c * wy};
+Canvas::Turn Canvas::turn_of(const Placement& p) {
+  return {std::cos(radians(p.rotation)), std::sin(radians(p.rotation))};
 }
 
 PixelBox Canvas::pixels_under(const Placement& p, float hx, float hy, float margin) const {

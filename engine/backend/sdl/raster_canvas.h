@@ -80,9 +80,21 @@ class Canvas {
     dst = src + dst * (1.0f - src.a);
   }
 
+  // The layer's rotation as cosine and sine, worked out once for all of its pixels.
+  struct Turn {
+    float c = 1, s = 0;
+  };
+  static Turn turn_of(const Placement& p);
+
   // The centre of canvas pixel (x, y) in the layer's frame: world units with the layer's
   // offset and rotation undone, its scale not (so distances stay true to the pixels).
-  Point to_layer(const Placement& p, int x, int y) const;
+  Point to_layer(const Placement& p, int x, int y) const { return to_layer(p, turn_of(p), x, y); }
+  Point to_layer(const Placement& p, const Turn& t, int x, int y) const {
+    // Pixel centre in world units about the sprite centre, y up.
+    const float wx = (x + 0.5f - width() * 0.5f) / ppu_ - p.offset_x;
+    const float wy = (height() * 0.5f - (y + 0.5f)) / ppu_ - p.offset_y;
+    return {t.c * wx + t.s * wy, -t.s * wx + t.c * wy};
+  }
 
   // The pixels that a layer rectangle of half extents (hx, hy), given in the layer's frame,
   // can touch, grown by `margin` pixels and clipped to the canvas.

@@ -72,9 +72,10 @@ void draw_image(Canvas& canvas, const Image& image, float width, float height,
 
   const Rgba multiplier = color * placement.tint;
   const PixelBox box = canvas.pixels_under(placement, std::abs(w) * 0.5f, std::abs(h) * 0.5f, 1.0f);
+  const Canvas::Turn turn = Canvas::turn_of(placement);
   for (int y = box.y0; y < box.y1; ++y) {
     for (int x = box.x0; x < box.x1; ++x) {
-      const Point p = canvas.to_layer(placement, x, y);
+      const Point p = canvas.to_layer(placement, turn, x, y);
       // The picture's own edge gets the same one-pixel soft edge as the shapes.
       const float outside =
           std::max(std::abs(p.x) - std::abs(w) * 0.5f, std::abs(p.y) - std::abs(h) * 0.5f);

@@ -10,7 +10,9 @@ namespace {
 float rounded_box_distance(Point p, float hx, float hy, float r) {
   const float qx = std::abs(p.x) - (hx - r);
   const float qy = std::abs(p.y) - (hy - r);
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  // hypot of a zero and a length is that length exactly; only corners need the full call.
+  const float mx = std::max(qx, 0.0f), my = std::max(qy, 0.0f);
+  const float outside = mx == 0.0f ? my : my == 0.0f ? mx : std::hypot(mx, my);
   const float inside = std::min(std::max(qx, qy), 0.0f);
   return outside + inside - r;
 }
@@ -51,29 +53,54 @@ void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement) 
   const Rgba outline = shape.outline ? *shape.outline * placement.tint : Rgba{};
 
   const PixelBox box = canvas.pixels_under(placement, hx, hy, 1.0f);
-  for (int y = box.y0; y < box.y1; ++y) {
-    for (int x = box.x0; x < box.x1; ++x) {
-      const Point p = canvas.to_layer(placement, x, y);
-      float d = 0;
-      switch (shape.kind) {
-        case ShapeKind::Rect:
-          d = rounded_box_distance(p, hx, hy, 0.0f);
-          break;
-        case ShapeKind::RoundedRect:
-          d = rounded_box_distance(p, hx, hy, radius);
-          break;
-        case ShapeKind::Circle:
-        case ShapeKind::Ellipse:
-          d = ellipse_distance(p, hx, hy);
-          break;
-      }
-      const float d_px = d * ppu;
-      const float outer = coverage(d_px);
-      if (outer <= 0.0f) continue;
-      // The outline is the band between the edge and outline_px inside it; the fill is the rest.
-      const float inner = outline_px > 0.0f ? coverage(d_px + outline_px) : outer;
-      canvas.blend(x, y, fill * inner + outline * (outer - inner));
+  const Canvas::Turn turn = Canvas::turn_of(placement);
+  // Coverage of the whole shape and of its fill alone at pixel (x, y).
+  auto cover = [&](int x, int y, float& outer, float& inner) {
+    const Point p = canvas.to_layer(placement, turn, x, y);
+    float d = 0;
+    switch (shape.kind) {
+      case ShapeKind::Rect:
+        d = rounded_box_distance(p, hx, hy, 0.0f);
+        break;
+      case ShapeKind::RoundedRect:
+        d = rounded_box_distance(p, hx, hy, radius);
+        break;
+      case ShapeKind::Circle:
+      case ShapeKind::Ellipse:
+        d = ellipse_distance(p, hx, hy);
+        break;
     }
+    const float d_px = d * ppu;
+    outer = coverage(d_px);
+    // The outline is the band between the edge and outline_px inside it; the fill is the rest.
+    inner = outline_px > 0.0f ? coverage(d_px + outline_px) : outer;
+  };
+  // Shades pixel (x, y); true when it is wholly fill, deep inside the shape.
+  auto shade = [&](int x, int y) {
+    float outer = 0, inner = 0;
+    cover(x, y, outer, inner);
+    if (outer <= 0.0f) return false;
+    canvas.blend(x, y, fill * inner + outline * (outer - inner));
+    return outer == 1.0f && inner == 1.0f;
+  };
+
+  // Unturned, a rectangle's or a circle's distance grows with |x| along a row, so the pixels
+  // that are wholly fill form one run: only the ends of each row are worked out, the run between
+  // them gets the fill colour, just as each of its pixels would.
+  const bool runs = turn.c == 1.0f && turn.s == 0.0f &&
+                    (shape.kind == ShapeKind::Rect || shape.kind == ShapeKind::RoundedRect ||
+                     (shape.kind == ShapeKind::Circle && hx == hy));
+  for (int y = box.y0; y < box.y1; ++y) {
+    if (!runs) {
+      for (int x = box.x0; x < box.x1; ++x) shade(x, y);
+      continue;
+    }
+    int left = box.x0;
+    while (left < box.x1 && !shade(left, y)) ++left;
+    if (left == box.x1) continue;
+    int right = box.x1 - 1;
+    while (right > left && !shade(right, y)) --right;
+    for (int x = left + 1; x < right; ++x) canvas.blend(x, y, fill);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/scene_draw.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -47,8 +48,11 @@ SDL_Color to_sdl(const Color& c, float alpha_scale) {
 }
 
 SceneDraw::SceneDraw(SDL_Renderer* renderer, const RasterFonts& fonts,
-                     const std::string& assets_dir)
-    : renderer_(renderer), textures_(renderer, fonts, assets_dir), texts_(renderer, fonts) {}
+                     const std::string& assets_dir, Uint32 output_format)
+    : renderer_(renderer),
+      textures_(renderer, fonts, assets_dir),
+      texts_(renderer, fonts),
+      layer_(renderer, output_format) {}
 
 void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                      SDL_Color color) {
@@ -69,20 +73,44 @@ void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SD
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
-void SceneDraw::draw(World& world, const Viewport& viewport) {
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect stage{viewport.x, viewport.y, viewport.w, viewport.h};
-  SDL_RenderSetViewport(renderer_, &stage);
-  SDL_Rect clip{0, 0, viewport.w, viewport.h};
-  SDL_RenderSetClipRect(renderer_, &clip);
+void SceneDraw::run(const DrawCommand& c) {
+  quad(c.texture, c.corners, kFullUv, c.color);
+}
 
+void SceneDraw::draw(World& world, const Viewport& viewport) {
   StageView view = StageView::of(world, viewport.w, viewport.h);
+  const float ppu_before = textures_.pixels_per_unit();
   textures_.set_pixels_per_unit(view.pixels_per_unit());
-  items_drawn_ = 0;
-  for (const DrawItem& item : draw_list(world)) draw_item(item, view);
+  if (textures_.pixels_per_unit() != ppu_before) layer_.clear();
+
+  commands_.clear();
+  for (const DrawItem& item : draw_list(world)) {
+    DrawCommand c;
+    if (command_for(item, view, c)) commands_.push_back(c);
+  }
+
+  // A command counts as settled once it has stayed the same for a few frames: what moves
+  // every other frame is not worth keeping.
+  constexpr int kSettledFrames = 3;
+  ages_.resize(commands_.size());
+  size_t settled = 0;
+  bool leading = true;
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const bool same = i < previous_.size() && commands_[i] == previous_[i];
+    ages_[i] = same ? ages_[i] + 1 : 0;
+    if (leading && ages_[i] >= kSettledFrames)
+      settled = i + 1;
+    else
+      leading = false;
+  }
+  previous_ = commands_;
+
+  if (!keep_still_) settled = 0;
+  const size_t kept =
+      layer_.begin_frame(commands_, settled, viewport, [this](const DrawCommand& c) { run(c); });
+  for (size_t i = kept; i < commands_.size(); ++i) run(commands_[i]);
+  items_kept_ = static_cast<int>(kept);
+  items_drawn_ = static_cast<int>(commands_.size());
 
   const double now = world.clock().time;
   auto bursts = [&](Object* o) {
@@ -95,23 +123,45 @@ void SceneDraw::draw(World& world, const Viewport& viewport) {
   texts_.end_frame();
 }
 
-void SceneDraw::draw_item(const DrawItem& item, const StageView& view) {
+namespace {
+
+// False when the quad cannot touch a pixel of a w x h stage (with a pixel to spare).
+bool on_stage(const SDL_FPoint c[4], float w, float h) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  // Written so that NaN corners count as off the stage.
+  return x1 >= -1 && x0 <= w + 1 && y1 >= -1 && y0 <= h + 1;
+}
+
+}  // namespace
+
+bool SceneDraw::command_for(const DrawItem& item, const StageView& view, DrawCommand& out) {
   Vec3 local[4];
-  SDL_Texture* texture = nullptr;
-  SDL_Color color;
   if (item.sprite) {
-    const SpriteTexture& t = textures_.get(*item.sprite->sprite);
-    texture = t.texture;
+    out.color = to_sdl(item.sprite->color);
+    if (out.color.a == 0) return false;
     sprite_corners(*item.sprite->sprite, local);
-    color = to_sdl(item.sprite->color);
+    for (int i = 0; i < 4; ++i) out.corners[i] = view.project(item.transform.point(local[i]));
+    if (!on_stage(out.corners, view.width, view.height)) return false;
+    const SpriteTexture& t = textures_.get(*item.sprite->sprite);
+    out.texture = t.texture;
+    out.texture_id = t.id;
   } else {
     const TextMesh& mesh = *item.text;
-    if (mesh.size <= 0) return;
+    if (mesh.size <= 0) return false;
+    out.color = to_sdl(mesh.color);
+    if (out.color.a == 0) return false;
     const float wanted = mesh.size * view.pixels_per_unit();
     const int px =
         std::clamp(static_cast<int>(std::lround(wanted)), 1, RasterFonts::kLargestTextSize);
     const TextTexture& t = texts_.get(&mesh, 0, mesh.text, px);
-    texture = t.texture;
+    out.texture = t.texture;
+    out.texture_id = t.id;
     const float unit = mesh.size / static_cast<float>(px);  // world units per texture pixel
     const float w = static_cast<float>(t.width) * unit, h = static_cast<float>(t.height) * unit;
     float x0 = -w / 2;
@@ -121,13 +171,35 @@ void SceneDraw::draw_item(const DrawItem& item, const StageView& view) {
     local[1] = {x0 + w, -h / 2, 0};
     local[2] = {x0 + w, h / 2, 0};
     local[3] = {x0, h / 2, 0};
-    color = to_sdl(mesh.color);
+    for (int i = 0; i < 4; ++i) out.corners[i] = view.project(item.transform.point(local[i]));
   }
-  if (texture == nullptr || color.a == 0) return;
-  SDL_FPoint screen[4];
-  for (int i = 0; i < 4; ++i) screen[i] = view.project(item.transform.point(local[i]));
-  quad(texture, screen, kFullUv, color);
-  ++items_drawn_;
+  return out.texture != nullptr;
+}
+
+int SceneDraw::prepare(World& world, double budget_ms) {
+  const auto start = std::chrono::steady_clock::now();
+  int made = 0;
+  bool out_of_time = false;
+  auto visit = [&](Object* o) {
+    if (out_of_time) return;
+    auto make = [&](const Sprite* sprite) {
+      if (out_of_time || sprite == nullptr || textures_.has(*sprite)) return;
+      textures_.get(*sprite);
+      ++made;
+      const double spent =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      if (spent >= budget_ms) out_of_time = true;
+    };
+    for (const auto& c : o->components()) {
+      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) make(s->sprite);
+      if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) make(p->sprite);
+    }
+  };
+  if (textures_.pixels_per_unit() <= 0) return 0;  // no frame yet: the density is not known
+  world.scene().for_each(visit);
+  world.persistent().for_each(visit);
+  return made;
 }
 
 void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, double now) {

@@ -1,12 +1,20 @@
 #pragma once
 // Draws one frame of the world into the stage viewport of a renderer: every item of the draw
 // list as textured triangles under its full world transform, then the particle bursts.
+//
+// Only what the frame shows is rasterised for it: items out of the stage or fully transparent
+// make no texture. The leading items that stay the same frame after frame are kept in a
+// picture (see StaticLayer) that the next frames start from.
 #include <SDL2/SDL_render.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/backend/sdl/draw_command.h"
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/stage_view.h"
+#include "engine/backend/sdl/static_layer.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
 
@@ -20,29 +28,49 @@ namespace stage::sdl {
 
 class SceneDraw {
  public:
-  SceneDraw(SDL_Renderer* renderer, const RasterFonts& fonts, const std::string& assets_dir);
+  // `output_format`: the pixel format the renderer draws into (a window's, a surface's), so
+  // that the kept picture matches it byte for byte.
+  SceneDraw(SDL_Renderer* renderer, const RasterFonts& fonts, const std::string& assets_dir,
+            Uint32 output_format = SDL_PIXELFORMAT_ARGB8888);
 
   // Clears the whole output (bars included) and draws the world inside `viewport`; leaves
   // the renderer's viewport and clip set to the stage for overlays drawn after it.
   void draw(World& world, const Viewport& viewport);
 
+  // Between frames: rasterises sprites of the running scenes (inactive objects and particle
+  // bursts included) that no frame has needed yet, until `budget_ms` have passed. Returns how
+  // many it made; 0 once everything is made.
+  int prepare(World& world, double budget_ms);
+
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   int items_drawn() const { return items_drawn_; }
+  // Items of the last frame that came from the kept picture rather than being drawn.
+  int items_kept() const { return items_kept_; }
+  const StaticLayer& layer() const { return layer_; }
+  // Off: every frame is drawn from scratch (to compare against).
+  void keep_still_items(bool on) { keep_still_ = on; }
 
   // Two triangles over four corners (viewport pixels, in ring order), uv likewise.
   void quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
             SDL_Color color);
 
  private:
-  void draw_item(const DrawItem& item, const StageView& view);
+  // The item as a command; false when it shows nothing on the stage.
+  bool command_for(const DrawItem& item, const StageView& view, DrawCommand& out);
+  void run(const DrawCommand& c);
   void draw_particles(const ParticleSystem& p, const StageView& view, double now);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
+  StaticLayer layer_;
+  std::vector<DrawCommand> commands_, previous_;
+  std::vector<int> ages_;  // frames each command has stayed as it is
   int items_drawn_ = 0;
+  int items_kept_ = 0;
+  bool keep_still_ = true;
 };
 
 SDL_Color to_sdl(const Color& c, float alpha_scale = 1);

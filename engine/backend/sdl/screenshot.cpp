@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/screenshot.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include "engine/backend/sdl/overlay_draw.h"
+#include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/scene_draw.h"
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
@@ -26,7 +26,7 @@ bool save_screenshot(World& world, const RasterFonts& fonts, int width, int heig
   if (ok) {
     {
       // Textures belong to the renderer: these caches go before it does.
-      SceneDraw scene(renderer, fonts, world.catalogues().assets_dir());
+      SceneDraw scene(renderer, fonts, world.catalogues().assets_dir(), surface->format->format);
       const Viewport stage = letterbox(width, height);
       scene.draw(world, stage);
       OverlayDraw overlay(scene);
@@ -34,8 +34,9 @@ bool save_screenshot(World& world, const RasterFonts& fonts, int width, int heig
       SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-      error = "cannot write '" + path + "': " + IMG_GetError();
+    std::string why;
+    if (!write_png(surface, path, why)) {
+      error = "cannot write '" + path + "': " + why;
       ok = false;
     }
   }

@@ -26,7 +26,8 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::open(World& world, const BackendConfig& config, std::string& error) {
   if (!open_game_fonts(world.catalogues(), fonts_, error)) return false;
   if (!window_.open(config.window, error)) return false;
-  scene_ = std::make_unique<SceneDraw>(window_.renderer(), fonts_, world.catalogues().assets_dir());
+  scene_ = std::make_unique<SceneDraw>(window_.renderer(), fonts_, world.catalogues().assets_dir(),
+                                       SDL_GetWindowPixelFormat(window_.window()));
   overlay_ = std::make_unique<OverlayDraw>(*scene_);
   events_.set_geometry(window_.window_size(), window_.output_size(), window_.stage());
   world.services().install_browser(std::make_unique<SdlBrowser>());
@@ -77,6 +78,9 @@ void SdlBackend::render(World& world) {
   scene_->draw(world, stage);
   overlay_->draw(world, stage);
   window_.present();
+  // What later frames may show is made now, a little at a time, rather than when it appears.
+  constexpr double kPrepareMs = 4;
+  scene_->prepare(world, kPrepareMs);
 }
 
 }  // namespace stage::sdl

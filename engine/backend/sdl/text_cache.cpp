@@ -24,6 +24,7 @@ const TextTexture& TextCache::get(const void* owner, int slot, const std::string
     e.t.width = s->w;
     e.t.height = s->h;
     e.t.texture = texture_from_surface(renderer_, s);
+    e.t.id = next_texture_id();
   }
   ++rasterised_;
   return e.t;

@@ -4,6 +4,7 @@
 // changes. Owners not drawn in a frame lose their texture at the end of it.
 #include <SDL2/SDL_render.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ namespace stage::sdl {
 struct TextTexture {
   SDL_Texture* texture = nullptr;  // nullptr for text that cannot be drawn
   int width = 0, height = 0;
+  uint64_t id = 0;  // unique to these pixels: a texture made again gets a new one
 };
 
 class TextCache {

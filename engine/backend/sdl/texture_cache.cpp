@@ -23,6 +23,11 @@ SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface) 
   return t;
 }
 
+uint64_t next_texture_id() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const RasterFonts& fonts, std::string assets_dir)
     : renderer_(renderer), fonts_(fonts), assets_dir_(std::move(assets_dir)) {}
 
@@ -31,8 +36,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
-  for (auto& [path, t] : textures_)
-    if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+  for (auto& [sprite, e] : textures_)
+    if (e.t.texture != nullptr) SDL_DestroyTexture(e.t.texture);
   textures_.clear();
 }
 
@@ -43,10 +48,18 @@ void TextureCache::set_pixels_per_unit(float ppu) {
   ppu_ = ppu;
 }
 
+bool TextureCache::has(const Sprite& sprite) const {
+  auto hit = textures_.find(&sprite);
+  return hit != textures_.end() && hit->second.path == sprite.path;
+}
+
 const SpriteTexture& TextureCache::get(const Sprite& sprite) {
-  auto hit = textures_.find(sprite.path);
-  if (hit != textures_.end()) return hit->second;
-  SpriteTexture& entry = textures_[sprite.path];
+  auto hit = textures_.find(&sprite);
+  if (hit != textures_.end() && hit->second.path == sprite.path) return hit->second.t;
+  Entry& slot = textures_[&sprite];
+  if (slot.t.texture != nullptr) SDL_DestroyTexture(slot.t.texture);
+  slot = {sprite.path, {}};
+  SpriteTexture& entry = slot.t;
   float longest = std::max(sprite.size.x, sprite.size.y);
   float ppu = std::min(ppu_ > 0 ? ppu_ : 100.0f, kMaxTextureSide / std::max(longest, 0.01f));
   nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
@@ -61,6 +74,7 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   entry.width = surface->w;
   entry.height = surface->h;
   entry.texture = texture_from_surface(renderer_, surface);
+  entry.id = next_texture_id();
   if (entry.texture == nullptr && reported_.insert(sprite.path).second)
     log_error("sprite '" + sprite.path + "': no texture: " + SDL_GetError());
   ++rasterised_;

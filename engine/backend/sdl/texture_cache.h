@@ -8,9 +8,10 @@
 // already merges runs of the same texture, so packing saved nothing measurable here.
 #include <SDL2/SDL_render.h>
 
-#include <map>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/backend/sdl/raster_fonts.h"
 #include "engine/data/catalogues.h"
@@ -20,6 +21,7 @@ namespace stage::sdl {
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;  // owned by the cache; nullptr when the sprite failed
   int width = 0, height = 0;
+  uint64_t id = 0;  // unique to these pixels: a texture made again gets a new one
 };
 
 class TextureCache {
@@ -36,6 +38,8 @@ class TextureCache {
   // The sprite's texture, rasterised on first use. A sprite that cannot be rasterised logs
   // one error naming it and draws nothing.
   const SpriteTexture& get(const Sprite& sprite);
+  // Whether get() would find the sprite made already (or already failed).
+  bool has(const Sprite& sprite) const;
 
   int size() const { return static_cast<int>(textures_.size()); }
   int rasterised() const { return rasterised_; }  // since the cache was made
@@ -46,12 +50,18 @@ class TextureCache {
   const RasterFonts& fonts_;
   std::string assets_dir_;
   float ppu_ = 0;
-  std::map<std::string, SpriteTexture> textures_;
+  struct Entry {
+    std::string path;  // the catalogue's sprite at this address, checked on every lookup
+    SpriteTexture t;
+  };
+  std::unordered_map<const Sprite*, Entry> textures_;
   std::set<std::string> reported_;
   int rasterised_ = 0;
 };
 
 // A new texture from a surface (freed here), with alpha blending; nullptr when SDL fails.
 SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface);
+// A number never handed out before, for a texture just made.
+uint64_t next_texture_id();
 
 }  // namespace stage::sdl

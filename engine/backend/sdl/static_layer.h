@@ -1,0 +1,59 @@
+#pragma once
+// The bottom of a frame kept as a picture: the leading draw commands that have stayed the same
+// for a while are drawn once into a texture the size of the output, and later frames start
+// from a copy of it instead of clearing and drawing them again. The picture is made exactly as
+// the frame itself would draw those commands (same pixel format, viewport, clip and order), so
+// a frame that starts from it has the same pixels as one drawn from scratch.
+//
+// Whatever changes in the leading commands (a sprite, colour, place, turn or scale, an object
+// switched on or off, the drawing order) changes the commands themselves, so the picture is
+// only used while its commands are still the frame's first ones.
+#include <SDL2/SDL_render.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/backend/sdl/draw_command.h"
+#include "engine/backend/sdl/letterbox.h"
+
+namespace stage::sdl {
+
+class StaticLayer {
+ public:
+  // `format`: the pixel format of what the renderer draws into.
+  StaticLayer(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
+  ~StaticLayer();
+  StaticLayer(const StaticLayer&) = delete;
+  StaticLayer& operator=(const StaticLayer&) = delete;
+
+  using DrawFn = std::function<void(const DrawCommand&)>;
+
+  // Starts a frame over `viewport`: from the kept picture when it still fits (else, or when
+  // `settled` leading commands have stayed put longer than the picture's, from a new one),
+  // otherwise cleared to black. Returns how many of `commands` the picture already holds; the
+  // caller draws the rest. Leaves the renderer's viewport and clip on the stage.
+  size_t begin_frame(const std::vector<DrawCommand>& commands, size_t settled,
+                     const Viewport& viewport, const DrawFn& draw);
+
+  size_t held() const { return key_.size(); }
+  int made() const { return made_; }  // pictures made so far
+
+  // Drops the picture (its textures may be gone).
+  void clear();
+
+ private:
+  bool fits(const std::vector<DrawCommand>& commands, const Viewport& viewport, int w, int h) const;
+  bool make(const std::vector<DrawCommand>& commands, size_t count, const Viewport& viewport, int w,
+            int h, const DrawFn& draw);
+  void clear_output(const Viewport& viewport);
+
+  SDL_Renderer* renderer_;
+  Uint32 format_;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+  Viewport viewport_;
+  std::vector<DrawCommand> key_;
+  int made_ = 0;
+};
+
+}  // namespace stage::sdl
