@@ -44,38 +44,60 @@ Image image_from_surface(SDL_Surface* surface) {
   return image;
 }
 
+namespace {
+
+// Rounds half away from zero, as lround does, without its cost per channel.
+Uint8 channel(float v) {
+  const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  if (!(x >= 0.0f)) return 0;
+  const int whole = static_cast<int>(x);
+  return static_cast<Uint8>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
+
+// One premultiplied pixel as straight RGBA bytes.
+void straight_bytes(const Rgba& p, Uint8* px) {
+  if (p.a <= 0.0f) {
+    px[0] = px[1] = px[2] = px[3] = 0;
+  } else if (p.a == 1.0f) {  // opaque: dividing by one changes nothing
+    px[0] = channel(p.r);
+    px[1] = channel(p.g);
+    px[2] = channel(p.b);
+    px[3] = 255;
+  } else {
+    px[0] = channel(p.r / p.a);
+    px[1] = channel(p.g / p.a);
+    px[2] = channel(p.b / p.a);
+    px[3] = channel(p.a);
+  }
+}
+
+bool same(const Rgba& a, const Rgba& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
 SDL_Surface* surface_from_image(const Image& image) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return nullptr;
-  // Rounds half away from zero, as lround does, without its cost per channel.
-  auto channel = [](float v) {
-    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
-    if (!(x >= 0.0f)) return Uint8{0};
-    const int whole = static_cast<int>(x);
-    return static_cast<Uint8>(x - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
-  };
   SDL_LockSurface(surface);
+  // Shapes leave long runs of one colour: a pixel like the one before it takes its bytes.
+  Rgba last{-1, -1, -1, -1};
+  Uint8 last_bytes[4] = {0, 0, 0, 0};
   for (int y = 0; y < image.height; ++y) {
     Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < image.width; ++x) {
       const Rgba& p = image.at(x, y);
       Uint8* px = row + 4 * x;
-      if (p.a <= 0.0f) {
-        px[0] = px[1] = px[2] = px[3] = 0;
-        continue;
+      if (!same(p, last)) {
+        straight_bytes(p, last_bytes);
+        last = p;
       }
-      if (p.a == 1.0f) {  // opaque: dividing by one changes nothing
-        px[0] = channel(p.r);
-        px[1] = channel(p.g);
-        px[2] = channel(p.b);
-        px[3] = 255;
-        continue;
-      }
-      px[0] = channel(p.r / p.a);
-      px[1] = channel(p.g / p.a);
-      px[2] = channel(p.b / p.a);
-      px[3] = channel(p.a);
+      px[0] = last_bytes[0];
+      px[1] = last_bytes[1];
+      px[2] = last_bytes[2];
+      px[3] = last_bytes[3];
     }
   }
   SDL_UnlockSurface(surface);

@@ -80,6 +80,14 @@ class Canvas {
     dst = src + dst * (1.0f - src.a);
   }
 
+  // blend() of one colour onto pixels [x0, x1) of row y.
+  void blend_run(int x0, int x1, int y, const Rgba& src) {
+    if (x0 >= x1) return;
+    const float keep = 1.0f - src.a;
+    Rgba* px = &image_.at(x0, y);
+    for (int i = 0, n = x1 - x0; i < n; ++i) px[i] = src + px[i] * keep;
+  }
+
   // The layer's rotation as cosine and sine, worked out once for all of its pixels.
   struct Turn {
     float c = 1, s = 0;

@@ -100,7 +100,7 @@ void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement) 
     if (left == box.x1) continue;
     int right = box.x1 - 1;
     while (right > left && !shade(right, y)) --right;
-    for (int x = left + 1; x < right; ++x) canvas.blend(x, y, fill);
+    canvas.blend_run(left + 1, right, y, fill);
   }
 }
 
