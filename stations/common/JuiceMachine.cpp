@@ -20,19 +20,29 @@ constexpr const char* kGlassTemplate = "Glass_with_juice";
 }  // namespace
 
 bool JuiceMachine::begin_pour() {
-  if (pouring_) return false;
+  if (pouring_) {
+    // The pick raised the bowl; the running pour has set its resting orders already or will.
+    if (rested_) set_rest_orders();
+    return false;
+  }
   pouring_ = true;
+  rested_ = false;
   pour_pose(v_.pour);
   return true;
+}
+
+void JuiceMachine::set_rest_orders() {
+  if (stage::Object* bowl = level_.need(kBowl)) {
+    item::set_sorting_order(bowl, v_.rest_orders[0]);
+    for (int i = 0; i < 3; ++i) item::set_sorting_order(bowl->child(i), v_.rest_orders[i + 1]);
+  }
 }
 
 stage::Routine JuiceMachine::pour() {
   co_await station::pour(v_.pour);
   if (v_.rest_wait > 0) co_await stage::wait(v_.rest_wait);
-  if (stage::Object* bowl = level_.need(kBowl)) {
-    item::set_sorting_order(bowl, v_.rest_orders[0]);
-    for (int i = 0; i < 3; ++i) item::set_sorting_order(bowl->child(i), v_.rest_orders[i + 1]);
-  }
+  set_rest_orders();
+  rested_ = true;
   if (stage::Object* button = level_.need(kButton)) level_.Scalebuttoneffect(button);
   if (v_.button_wait > 0) co_await stage::wait(v_.button_wait);
   supply::set_button(kButton, true);

@@ -54,10 +54,12 @@ class JuiceMachine {
 
  private:
   void make_glass();
+  void set_rest_orders();
 
   StationLevel& level_;
   const JuiceValues& v_;
   bool pouring_ = false;
+  bool rested_ = false;  // the running pour has put the bowl's resting orders back
 };
 
 }  // namespace station

@@ -58,6 +58,10 @@ TEST_F(SharedJuiceMachine, TheSplitRestStepReadiesTheButtonLaterAndASecondPourIs
   EXPECT_EQ(order(bowl()->child(1)), 11);
   EXPECT_EQ(order(bowl()->child(2)), 11);
   EXPECT_FALSE(button_on());
+  // A drop now, of a bowl a pick had raised, starts nothing and puts it back at rest.
+  item::set_sorting_order(bowl(), 15);
+  EXPECT_FALSE(m.begin_pour());
+  EXPECT_EQ(order(bowl()), 10);
   h->seconds(0.3);  // 3.65 s
   EXPECT_TRUE(button_on());
   EXPECT_FALSE(m.pouring());
