@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/backend/sdl/game_fonts.h"
@@ -98,6 +99,10 @@ struct Change {
   const char* what;
   std::function<void(stage::testing::Harness&)> apply;
 };
+
+void PrintTo(const Change& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class KeptPictureChanges : public SceneDrawing, public ::testing::WithParamInterface<Change> {};
 
