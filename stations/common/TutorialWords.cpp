@@ -9,6 +9,10 @@ namespace tween = stage::tween;
 
 namespace tutorial {
 
+Target::Target(const stage::ObjectRef& ref) : ref_(ref), by_ref_(true) {
+  if (Object* o = ref.get()) name_ = o->name();
+}
+
 Object* Target::find() const {
   Object* o = nullptr;
   if (by_ref_) {
@@ -25,7 +29,9 @@ Object* Target::find() const {
 }
 
 std::string Target::label() const {
-  std::string s = by_ref_ ? "a held reference" : "'" + name_ + "'";
+  std::string s = !by_ref_        ? "'" + name_ + "'"
+                  : name_.empty() ? std::string("an empty reference")
+                                  : "held '" + name_ + "'";
   for (int index : path_) s += " > " + std::to_string(index);
   return s;
 }

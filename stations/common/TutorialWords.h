@@ -8,8 +8,11 @@
 //   {{colour(child("Spoon", 0), kOpaque), pulse_on("Glass1")}, 0.3f},
 //
 // A word whose object or part is missing writes a warning naming it and does nothing else.
+// The runner builds the table when yes is pressed, so a held reference (`pop_up`, an
+// indicator field) is read then. A tutorial's .cpp says `using namespace tutorial;`.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/stage.h"
@@ -24,13 +27,13 @@ using stage::Ease;
 // there, children by index (inactive ones too).
 class Target {
  public:
-  Target(const char* name) : name_(name) {}                          // NOLINT: a name is a target
-  Target(std::string name) : name_(std::move(name)) {}               // NOLINT
-  Target(const stage::ObjectRef& ref) : ref_(ref), by_ref_(true) {}  // NOLINT
+  Target(const char* name) : name_(name) {}             // NOLINT: a name is a target
+  Target(std::string name) : name_(std::move(name)) {}  // NOLINT
+  Target(const stage::ObjectRef& ref);                  // NOLINT: so is a held reference
 
   // Null, after a warning, when the object is not there.
   stage::Object* find() const;
-  // How warnings name it: "Spoon", "Character1 > 1 > 0", "a held reference > 2".
+  // How warnings name it: "'Spoon'", "'Character1' > 1 > 0", "held 'm_ind' > 2".
   std::string label() const;
 
  private:

@@ -241,7 +241,9 @@ TEST_F(TutorialWords, AMissingObjectOrPartIsNamedAndNothingElseHappens) {
       {show("Nobody"), "tutorial: no object 'Nobody'"},
       {move_x(child("Box", 4), 3), "tutorial: no object 'Box' > 4"},
       {show("Indicator"), "tutorial: no object 'Indicator'"},  // inactive: not found by name
-      {show(stage::ObjectRef{}), "tutorial: no object a held reference"},
+      {show(stage::ObjectRef{}), "tutorial: no object an empty reference"},
+      {[](TutorialLevel& t) { show(child(t.pop_up, 3))(t); },
+       "tutorial: no object held 'Indicator' > 3"},
       {play_particles("Box"), "tutorial: 'Box' has no ParticleSystem"},
       {set_text(child("Box", 0), "20"), "tutorial: 'Box' > 0 has no TextMesh"},
       {button_off("Box"), "tutorial: 'Box' has no SpriteButton"},
