@@ -1,5 +1,6 @@
 #include "stations/burger/Level1_Video.h"
 
+#include "frame/SceneIndex.h"
 #include "stations/common/TutorialWords.h"
 
 using namespace tutorial;
@@ -17,7 +18,7 @@ void Level1_Video::describe(stage::ClassInfo<Level1_Video>& c) {
 
 Level1_Video::Level1_Video()
     : TutorialLevel(
-          {.level_scene = 4,
+          {.level_scene = scene_index::kBurgerLevel,
            .no_wait = 0.2f,
            .skip_wait = 0.3f,
            .hand = {.name = "Hand1", .angle = 50, .speed = 200, .reveal = HandReveal::Colour}}) {}
