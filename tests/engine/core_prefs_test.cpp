@@ -87,7 +87,7 @@ TEST(Prefs, DamagedFileIsSetAsideAndReported) {
     const char* reason;
   };
   for (const Case& c :
-       {Case{"{ \"Coins\": 12", "it is not a JSON object"},
+       {Case{"{ \"Coins\": 12", "it is not valid JSON at line 1, column "},
         Case{"[1, 2]", "it is not a JSON object"},
         Case{"{ \"Coins\": \"lots\" }", "the value of 'Coins' is not a whole number"}}) {
     TempDir d;
