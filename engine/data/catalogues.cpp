@@ -105,8 +105,10 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
       read_pair(read, "pivot", false, s.pivot);
       if (const nlohmann::json* layers = read.find("layers")) {
         if (layers->is_array()) {
+          const int before = read.failures();
           check_layers(read, *layers);
-          s.layers = *layers;
+          // A sprite whose layers are refused is drawn as nothing, and reported only here.
+          if (read.failures() == before) s.layers = *layers;
         } else {
           read.fail("layers", "expected a list");
         }
