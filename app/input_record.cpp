@@ -4,8 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/object.h"
 #include "engine/core/json_number.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Kind = PointerEvent::Kind;
 
-constexpr double kLongestDt = 1.0;           // seconds; a recorded step is at most 0.1
+constexpr double kLongestDt = 1.0;         // seconds; a recorded step is at most 0.1
 constexpr size_t kLongestSceneName = 200;  // bytes
 
 const std::map<Kind, std::string>& kind_names() {
@@ -105,14 +105,16 @@ bool InputReplay::open(const std::string& path, std::string& error) {
     if (number == 1) {
       if (!j.contains("yumstreet_input")) return bad("not an input record of this game");
       if (const nlohmann::json* seed = read.find("seed")) {
-        if (!seed->is_number_unsigned() && !(seed->is_number_integer() && seed->get<int64_t>() >= 0)) {
+        if (!seed->is_number_unsigned() &&
+            !(seed->is_number_integer() && seed->get<int64_t>() >= 0)) {
           read.fail("seed", "expected a whole number >= 0");
           return bad("");
         }
         seed_ = seed->get<uint64_t>();
       }
       scene_ = "0";
-      if (read.find("scene") && (!read.text("scene", kLongestSceneName, scene_, false) || scene_.empty())) {
+      if (read.find("scene") &&
+          (!read.text("scene", kLongestSceneName, scene_, false) || scene_.empty())) {
         if (read.failures() == 0) read.fail("scene", "is empty");
         return bad("");
       }
@@ -139,8 +141,9 @@ bool InputReplay::open(const std::string& path, std::string& error) {
       if (!e.is_array() || e.size() != 4 || !e[0].is_string() ||
           !stage::json_whole(e[1], INT_MIN, INT_MAX, finger, why) ||
           !stage::json_float(e[2], x, why) || !stage::json_float(e[3], y, why)) {
-        read.fail(field, "an event is [kind, finger, x, y] with a whole finger number and "
-                         "x, y within range");
+        read.fail(field,
+                  "an event is [kind, finger, x, y] with a whole finger number and "
+                  "x, y within range");
         return bad("");
       }
       PointerEvent p;

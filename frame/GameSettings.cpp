@@ -22,7 +22,7 @@ class Reader {
   // A setting that is there is named with the file it came from.
   void fail(const char* key, const std::string& why) {
     std::string file = file_of_ && settings_.is_object() && settings_.contains(key) ? file_of_(key)
-                                                                                   : std::string();
+                                                                                    : std::string();
     errors_.push_back((file.empty() ? "" : file + ": ") + "setting '" + std::string(key) + "' " +
                       why);
   }

@@ -52,8 +52,7 @@ bool parse_vec3(const nlohmann::json& j, Vec3& out, std::string* why) {
 
 void FieldCodec<Vec3>::parse(const nlohmann::json& j, LoadContext& ctx, Vec3& out) {
   std::string why;
-  if (!parse_vec3(j, out, &why))
-    ctx.error(why.empty() ? "expected [x, y] or [x, y, z]" : "[x, y, z]: " + why);
+  if (!parse_vec3(j, out, &why)) ctx.error(why.empty() ? "expected [x, y] or [x, y, z]" : why);
 }
 
 bool parse_color(const nlohmann::json& j, Color& out) {

@@ -43,8 +43,8 @@ SceneManager::SceneManager(World& world) : world_(world) {
     if (read.failures() > 0) continue;
     // One index or one name for two scenes would make a load depend on the order listed.
     if (const BuildEntry* other = entry(static_cast<int>(index))) {
-      read.fail("index", "build index " + std::to_string(index) + " is already scene '" +
-                             other->name + "'");
+      read.fail("index",
+                "build index " + std::to_string(index) + " is already scene '" + other->name + "'");
       continue;
     }
     if (const BuildEntry* other = entry(name)) {

@@ -61,9 +61,8 @@ void check_layers(EntryReader& read, const nlohmann::json& layers) {
     if (auto it = layer.find("image");
         it != layer.end() && it->is_string() && !path_stays_inside(it->get<std::string>(), why))
       read.fail(at + "image", why);
-    if (auto it = layer.find("text");
-        it != layer.end() && it->is_string() && it->get_ref<const std::string&>().size() >
-                                                     kLongestSpriteText)
+    if (auto it = layer.find("text"); it != layer.end() && it->is_string() &&
+                                      it->get_ref<const std::string&>().size() > kLongestSpriteText)
       read.fail(at + "text", "is longer than " + std::to_string(kLongestSpriteText) + " bytes");
   }
 }

@@ -9,11 +9,11 @@
 namespace stage {
 
 // Limits on what is read (the README lists them).
-constexpr size_t kDataFileLimit = 16u << 20;    // scenes, catalogues, settings, build list
-constexpr size_t kPrefsFileLimit = 4u << 20;    // the preference file
-constexpr size_t kReplayFileLimit = 256u << 20; // an input record
-constexpr size_t kMediaFileLimit = 32u << 20;   // an image or a sound file
-constexpr int kJsonDepthLimit = 100;            // arrays and objects inside one another
+constexpr size_t kDataFileLimit = 16u << 20;     // scenes, catalogues, settings, build list
+constexpr size_t kPrefsFileLimit = 4u << 20;     // the preference file
+constexpr size_t kReplayFileLimit = 256u << 20;  // an input record
+constexpr size_t kMediaFileLimit = 32u << 20;    // an image or a sound file
+constexpr int kJsonDepthLimit = 100;             // arrays and objects inside one another
 
 enum class ReadResult { Ok, Missing, Failed };
 

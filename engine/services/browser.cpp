@@ -49,9 +49,8 @@ bool next_code_point(const std::string& s, size_t& i, char32_t& out) {
 // invisible marks that change how an address reads (zero widths, direction overrides).
 bool hidden_or_control(char32_t c) {
   if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) return true;
-  if (c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
-      (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 ||
-      c == 0xFEFF || c == 0x061C)
+  if (c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+      (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF || c == 0x061C)
     return true;
   return false;
 }

@@ -184,8 +184,8 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
   const ReadResult r = read_regular_file(path, kMediaFileLimit, bytes, why);
   if (r != ReadResult::Ok) {
     problem = "image file '" + file + "' " +
-              (r == ReadResult::Missing ? std::string("not found") : why) + " (looked at " +
-              path + ")";
+              (r == ReadResult::Missing ? std::string("not found") : why) + " (looked at " + path +
+              ")";
     return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
