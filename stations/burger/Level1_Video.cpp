@@ -1,5 +1,6 @@
 #include "stations/burger/Level1_Video.h"
 
+#include "frame/SceneIndex.h"
 #include "frame/SpriteButton.h"
 
 using stage::Ease;
@@ -26,7 +27,8 @@ void Level1_Video::describe(stage::ClassInfo<Level1_Video>& c) {
 }
 
 Level1_Video::Level1_Video()
-    : TutorialLevel({.level_scene = 4, .no_wait = 0.2f, .skip_wait = 0.3f}) {}
+    : TutorialLevel(
+          {.level_scene = scene_index::kBurgerLevel, .no_wait = 0.2f, .skip_wait = 0.3f}) {}
 
 std::vector<TutorialStep> Level1_Video::steps() {
   return {
