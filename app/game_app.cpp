@@ -103,7 +103,8 @@ int GameApp::start() {
     bool shown = false;
     std::string why;
     if (!stage::read_stand_in_adverts(world_->catalogues().settings(), shown, why))
-      std::fprintf(stderr, "yumstreet: %s\n", why.c_str());
+      std::fprintf(stderr, "yumstreet: %s: %s\n",
+                   world_->catalogues().setting_file("stand_in_adverts").c_str(), why.c_str());
     ads->set_shows_adverts(shown || options_.show_ads);
   }
 
