@@ -8,8 +8,8 @@ namespace {
 
 class Reader {
  public:
-  Reader(const nlohmann::json& settings, std::vector<std::string>& errors)
-      : settings_(settings), errors_(errors) {}
+  Reader(const nlohmann::json& settings, std::vector<std::string>& errors, const FileOf& file_of)
+      : settings_(settings), errors_(errors), file_of_(file_of) {}
 
   const nlohmann::json* get(const char* key) {
     if (!settings_.is_object() || !settings_.contains(key)) {
@@ -19,8 +19,12 @@ class Reader {
     return &settings_[key];
   }
 
+  // A setting that is there is named with the file it came from.
   void fail(const char* key, const std::string& why) {
-    errors_.push_back("setting '" + std::string(key) + "' " + why);
+    std::string file = file_of_ && settings_.is_object() && settings_.contains(key) ? file_of_(key)
+                                                                                    : std::string();
+    errors_.push_back((file.empty() ? "" : file + ": ") + "setting '" + std::string(key) + "' " +
+                      why);
   }
 
   std::string text(const char* key) {
@@ -57,31 +61,17 @@ class Reader {
     return url;
   }
 
-  double number(const char* key, double low, double high) {
-    const nlohmann::json* v = get(key);
-    if (!v) return 0;
-    if (!v->is_number()) {
-      fail(key, "must be a number");
-      return 0;
-    }
-    double d = v->get<double>();
-    if (d < low || d > high) {
-      fail(key, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
-      return 0;
-    }
-    return d;
-  }
-
  private:
   const nlohmann::json& settings_;
   std::vector<std::string>& errors_;
+  const FileOf& file_of_;
 };
 
 }  // namespace
 
-SettingsCheck read_game_settings(const nlohmann::json& settings) {
+SettingsCheck read_game_settings(const nlohmann::json& settings, const FileOf& file_of) {
   SettingsCheck out;
-  Reader r(settings, out.errors);
+  Reader r(settings, out.errors, file_of);
   GameSettings& g = out.values;
   g.banner_ad_unit = r.ad_unit("banner_ad_unit");
   g.interstitial_ad_unit = r.ad_unit("interstitial_ad_unit");
@@ -98,15 +88,13 @@ SettingsCheck read_game_settings(const nlohmann::json& settings) {
   g.privacy_page_url = r.address("privacy_page_url");
   g.game_store_url = r.address("game_store_url");
   g.maker_store_url = r.address("maker_store_url");
-  g.rewarded_keywords = r.text("rewarded_keywords");
-  g.rewarded_latitude = r.number("rewarded_latitude", -90, 90);
-  g.rewarded_longitude = r.number("rewarded_longitude", -180, 180);
-  g.rewarded_customer_id = r.text("rewarded_customer_id");
   return out;
 }
 
 SettingsCheck current_game_settings() {
   if (stage::World* w = stage::World::current_or_null())
-    return read_game_settings(w->catalogues().settings());
+    return read_game_settings(w->catalogues().settings(), [w](const std::string& key) {
+      return w->catalogues().setting_file(key);
+    });
   return read_game_settings(nlohmann::json::object());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's configuration from assets/settings.json (and the user's override file): ad-unit
-// ids, banner position, outside addresses and the rewarded video's targeting values.
+// ids, banner position and outside addresses.
 // read_game_settings is the one place that checks them.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,11 +21,6 @@ struct GameSettings {
   std::string privacy_page_url;
   std::string game_store_url;
   std::string maker_store_url;
-
-  std::string rewarded_keywords;
-  double rewarded_latitude = 0;
-  double rewarded_longitude = 0;
-  std::string rewarded_customer_id;
 };
 
 struct SettingsCheck {
@@ -33,8 +29,11 @@ struct SettingsCheck {
   bool ok() const { return errors.empty(); }
 };
 
+// The file a setting came from, to name it in an error; empty when unknown.
+using FileOf = std::function<std::string(const std::string& key)>;
+
 // Reads and checks every game setting; a bad one keeps its empty default and adds an error.
-SettingsCheck read_game_settings(const nlohmann::json& settings);
+SettingsCheck read_game_settings(const nlohmann::json& settings, const FileOf& file_of = {});
 
 // The current world's settings, read and checked.
 SettingsCheck current_game_settings();

@@ -94,7 +94,8 @@ TEST_F(SceneDrawing, EveryGameSceneLooksTheSameFromTheKeptPictureAsDrawnAfresh) 
   EXPECT_GT(frames_from_picture, 0) << "the kept picture was never used";
 }
 
-// A still kitchen; each case changes one thing about an item of the kept picture.
+// A still kitchen, the plate half hidden by a mask; each case changes one thing about an item
+// of the kept picture or the mask over it.
 struct Change {
   const char* what;
   std::function<void(stage::testing::Harness&)> apply;
@@ -115,7 +116,10 @@ TEST_P(KeptPictureChanges, TheNextFrameShowsTheChange) {
     { "name": "Counter", "position": [0, -2.2],
       "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/counter", "order": -5 } ],
       "children": [ { "name": "Plate", "position": [1, 0.5],
-        "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/plate", "order": -4 } ] } ] },
+        "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/plate", "order": -4,
+          "mask": "outside" } ] } ] },
+    { "name": "Cover", "position": [1.6, -1.7],
+      "components": [ { "type": "SpriteMask", "sprite": "kitchen/plate" } ] },
     { "name": "Burger", "position": [-1, 0], "scale": 0.8,
       "components": [ { "type": "SpriteRenderer", "sprite": "burger/4", "order": -3 } ] }
   ] })"));
@@ -164,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"camera moved",
                [](auto& h) {
                  h.find_path("Main Camera")->set_local_position({0.5f, 0, -10});
+               }},
+        Change{"mask moved",
+               [](auto& h) {
+                 h.find_path("Cover")->set_local_position({1.2f, -1.7f, 0});
+               }},
+        Change{"mask switched off", [](auto& h) { h.find_path("Cover")->set_active(false); }},
+        Change{"shown only inside the mask",
+               [](auto& h) {
+                 renderer_of(h, "Burger")->mask = stage::MaskInteraction::VisibleInside;
                }}),
     [](const auto& info) {
       std::string name = info.param.what;

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 
@@ -74,12 +75,28 @@ void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SD
 }
 
 void SceneDraw::run(const DrawCommand& c) {
-  quad(c.texture, c.corners, kFullUv, c.color);
+  if (c.mask == MaskInteraction::None) {
+    quad(c.texture, c.corners, kFullUv, c.color);
+    return;
+  }
+  for (const SDL_Rect& clip : c.clips) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    quad(c.texture, c.corners, kFullUv, c.color);
+  }
+  SDL_RenderSetClipRect(renderer_, &stage_clip_);
 }
 
 void SceneDraw::draw(World& world, const Viewport& viewport) {
   StageView view = StageView::of(world, viewport.w, viewport.h);
   const float ppu_before = textures_.pixels_per_unit();
+  stage_clip_ = {0, 0, viewport.w, viewport.h};
+  // The masks first: they decide the commands of the sprites they act on.
+  masks_.clear();
+  for (const Bounds& b : active_masks(world)) {
+    const SDL_FPoint a = view.project(b.min), c = view.project(b.max);
+    masks_.push_back(
+        {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+  }
   textures_.set_pixels_per_unit(view.pixels_per_unit());
   if (textures_.pixels_per_unit() != ppu_before) layer_.clear();
 
@@ -145,6 +162,11 @@ bool SceneDraw::command_for(const DrawItem& item, const StageView& view, DrawCom
   if (item.sprite) {
     out.color = to_sdl(item.sprite->color);
     if (out.color.a == 0) return false;
+    out.mask = item.sprite->mask;
+    if (out.mask != MaskInteraction::None) {
+      mask_clips(out.mask, out.clips);
+      if (out.clips.empty()) return false;  // wholly hidden
+    }
     sprite_corners(*item.sprite->sprite, local);
     for (int i = 0; i < 4; ++i) out.corners[i] = view.project(item.transform.point(local[i]));
     if (!on_stage(out.corners, view.width, view.height)) return false;
@@ -200,6 +222,21 @@ int SceneDraw::prepare(World& world, double budget_ms) {
   world.scene().for_each(visit);
   world.persistent().for_each(visit);
   return made;
+}
+
+void SceneDraw::mask_clips(MaskInteraction interaction, std::vector<SDL_Rect>& out) const {
+  out.clear();
+  // The parts are cut from the whole stage, so the sprite's own edges are never clipped.
+  const MaskRect whole{0, 0, static_cast<float>(stage_clip_.w), static_cast<float>(stage_clip_.h)};
+  for (const MaskRect& part : visible_parts(whole, masks_, interaction)) {
+    // Whole pixels, rounded alike on both sides of a mask's edge so that parts meet exactly.
+    const int x0 = static_cast<int>(std::lround(part.x0)),
+              x1 = static_cast<int>(std::lround(part.x1));
+    const int y0 = static_cast<int>(std::lround(part.y0)),
+              y1 = static_cast<int>(std::lround(part.y1));
+    if (x1 <= x0 || y1 <= y0) continue;
+    out.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
 }
 
 void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, double now) {

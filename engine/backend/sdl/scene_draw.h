@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/static_layer.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/render/mask_regions.h"
 
 namespace stage {
 class World;
@@ -59,6 +60,8 @@ class SceneDraw {
  private:
   // The item as a command; false when it shows nothing on the stage.
   bool command_for(const DrawItem& item, const StageView& view, DrawCommand& out);
+  // The whole-pixel parts of the stage the interaction leaves visible under this frame's masks.
+  void mask_clips(MaskInteraction interaction, std::vector<SDL_Rect>& out) const;
   void run(const DrawCommand& c);
   void draw_particles(const ParticleSystem& p, const StageView& view, double now);
 
@@ -71,6 +74,8 @@ class SceneDraw {
   int items_drawn_ = 0;
   int items_kept_ = 0;
   bool keep_still_ = true;
+  std::vector<MaskRect> masks_;  // this frame's sprite masks, viewport pixels
+  SDL_Rect stage_clip_{};
 };
 
 SDL_Color to_sdl(const Color& c, float alpha_scale = 1);
