@@ -53,9 +53,12 @@ std::string usage_text() {
          "  --record FILE        write the pointer and touch input, frame by frame (JSON lines)\n"
          "  --replay FILE        play input written by --record\n"
          "  --fullscreen         start in fullscreen (F11 switches)\n"
+         "  --verbose            log lines to standard output also in a window\n"
          "  --help               this text\n"
          "Runs without a window stop after 60 frames unless --frames, --seconds or --replay\n"
-         "says otherwise.\n";
+         "says otherwise, and write their log lines to standard output; a run in a window\n"
+         "writes them to $XDG_STATE_HOME/yumstreet/yumstreet.log\n"
+         "(~/.local/state/yumstreet/yumstreet.log when XDG_STATE_HOME is not set).\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -107,7 +110,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--check-scenes", &o.check_scenes}, {"--stats", &o.stats},
-      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},
+      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},     {"--verbose", &o.verbose},
   };
   const std::map<std::string, const char*> expected = {
       {"--scene", "a build index or a scene name"},
