@@ -1,6 +1,7 @@
 // The window's browser hands addresses to xdg-open and logs when no browser could be opened:
 // xdg-open missing, or ending with its "no browser found" code.
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
