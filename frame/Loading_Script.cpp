@@ -3,15 +3,24 @@
 #include "frame/GameManager.h"
 #include "frame/Mediation.h"
 #include "frame/PrefKeys.h"
+#include "frame/SceneIndex.h"
 
 void Loading_Script::describe(stage::ClassInfo<Loading_Script>&) {}
 STAGE_REGISTER(Loading_Script)
 
+namespace {
+constexpr Loading_Script::StationScenes station(const char* key, int level) {
+  return {key, scene_index::tutorial_of(level), level};
+}
+}  // namespace
+
 const Loading_Script::StationScenes* Loading_Script::scenes_of(int selection) {
   static const StationScenes kStations[] = {
-      {pref_keys::kPizzaVisited, 12, 7},  {pref_keys::kBurgerVisited, 9, 4},
-      {pref_keys::kIceVisited, 13, 8},    {pref_keys::kBeachVisited, 10, 5},
-      {pref_keys::kDesertVisited, 11, 6},
+      station(pref_keys::kPizzaVisited, scene_index::kPizzaLevel),
+      station(pref_keys::kBurgerVisited, scene_index::kBurgerLevel),
+      station(pref_keys::kIceVisited, scene_index::kIceLevel),
+      station(pref_keys::kBeachVisited, scene_index::kBeachLevel),
+      station(pref_keys::kDesertVisited, scene_index::kDesertLevel),
   };
   if (selection < 1 || selection > 5) return nullptr;
   return &kStations[selection - 1];

@@ -5,6 +5,8 @@ namespace pref_keys {
 
 inline constexpr const char* kCoins = "Coins";
 inline constexpr const char* kConsent = "consent";
+// Flipped by every home press of a level: which of the two advert rotations comes next.
+inline constexpr const char* kAdss = "adss";
 
 // Unlock flags of the stations that are bought (the burger station is always open).
 inline constexpr const char* kPizzaUnlocked = "pizza";

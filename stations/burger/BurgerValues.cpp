@@ -55,6 +55,8 @@ station::StationValues make() {
                     on({0}, "Character7/2"), on({0}, "Character7/2"), on({0}, "Character7/2")};
   v.faces[5] = CustomerFaces{};  // no faces at this station
   v.coin_target = {2.05f, 2.85f};
+  v.small_coin = {"burger/14", 10, 0.002f};
+  v.big_coin = {"burger/15", 20, 0.004f};
   return v;
 }
 
@@ -62,6 +64,26 @@ station::StationValues make() {
 
 const station::StationValues& values() {
   static const station::StationValues v = make();
+  return v;
+}
+
+const station::JuiceValues& juice() {
+  static const station::JuiceValues v{
+      .pour = {.item = "Mango_Bowl",
+               .particle = "Mango_Particle",
+               .sound = "Juice_Sound",
+               .pour_spot = {-4.08f, 2.04f},
+               .tilt = 75.19f,
+               .rest_spot = {-3.6f, 0.51f},
+               .start_wait = 0.5f,
+               .pour_time = 1.5f,
+               .straighten_wait = 0.5f,
+               .back_wait = 0.3f},
+      .rest_wait = 0,
+      .rest_orders = {5, 7, 6, 6},
+      .glass_at = {-4.295f, 0.301f, 0},
+      .rearm = station::BowlRearm::WhenNoGlassWaits,
+  };
   return v;
 }
 

@@ -3,6 +3,7 @@
 #include "stations/burger/KitchenNames.h"
 #include "stations/burger/Level1_SCript.h"
 #include "stations/common/ItemState.h"
+#include "stations/common/Serving.h"
 
 using burger::kPans;
 using burger::kPlates;
@@ -122,9 +123,7 @@ void Level1Drag::drop_tests(const Vec3& p) {
 }
 
 void Level1Drag::remove_drag(bool with_collider) {
-  if (Level1_SCript* lv = level()) lv->dragdestroy(object());
-  if (with_collider)
-    if (auto* c = object()->get<stage::BoxCollider>()) stage::destroy(c);
+  if (Level1_SCript* lv = level()) lv->dragdestroy(object(), with_collider);
 }
 
 void Level1Drag::drop_on_plates(const Vec3& p) {
@@ -163,25 +162,14 @@ void Level1Drag::drop_on_plates(const Vec3& p) {
   }
 }
 
-Object* Level1Drag::open_bubble() const {
+serving::Match Level1Drag::ordered_item_under(const Vec3& p) const {
   Level1_SCript* lv = level();
-  Object* c = lv ? stage::find("Character" + std::to_string(lv->character)) : nullptr;
-  return c && c->child_count() == 2 ? c->child(1) : nullptr;
-}
-
-Object* Level1Drag::ordered_item_under(const Vec3& p) const {
-  Level1_SCript* lv = level();
-  Object* bubble = open_bubble();
-  if (!lv || !bubble || (lv->a != 0 && lv->a != 1)) return nullptr;
-  // One drop serves one ordered item, and only one that the bubble really holds.
-  auto matches = [&](int k) {
-    Object* ordered = bubble->child(k);
-    return ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
-           item::sprite_name(object()) == item::sprite_name(ordered);
-  };
-  if (matches(1)) return bubble->child(1);
-  if (lv->a == 1 && bubble->child_count() == 3 && matches(2)) return bubble->child(2);
-  return nullptr;
+  Object* bubble = lv ? lv->open_bubble() : nullptr;
+  if (!bubble || (lv->a != 0 && lv->a != 1)) return {};
+  // The second ordered item only of a two-item order's bubble.
+  if (lv->a == 1 && bubble->child_count() == 3)
+    return serving::ordered_item_under(bubble, {1, 2}, object(), p);
+  return serving::ordered_item_under(bubble, {1}, object(), p);
 }
 
 void Level1Drag::move_particle_to(Object* ordered) {
@@ -211,12 +199,11 @@ void Level1Drag::reset_product() {
 void Level1Drag::serve_products(const Vec3& p) {
   Level1_SCript* lv = level();
   if (!lv || plate_matches().empty()) return;
-  Object* ordered = ordered_item_under(p);
+  serving::Match ordered = ordered_item_under(p);
   if (!ordered) return;
   remove_drag(true);
-  move_particle_to(ordered);
-  stage::destroy(ordered);
-  item::play(lv->a == 0 ? "p_match Variant" : "Match_Sound");
+  move_particle_to(ordered.item);
+  serving::serve(ordered, lv->a == 0 ? "p_match Variant" : "Match_Sound");
   reset_product();
 }
 
@@ -231,13 +218,12 @@ void Level1Drag::pour_bowl(const Vec3& p) {
 void Level1Drag::serve_glass(const Vec3& p) {
   Level1_SCript* lv = level();
   if (!lv || !is_glass()) return;
-  Object* ordered = ordered_item_under(p);
+  serving::Match ordered = ordered_item_under(p);
   if (!ordered) return;
   remove_drag(false);
   stage::destroy(object());
-  move_particle_to(ordered);
-  stage::destroy(ordered);
-  item::play("Match_Sound");
+  move_particle_to(ordered.item);
+  serving::serve(ordered);
 }
 
 // ---- release

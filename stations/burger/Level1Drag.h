@@ -2,6 +2,7 @@
 // The burger station's drag component: pan items onto plate slots, plate products and the
 // juice glass onto the ordered items, the fruit bowl into the juice machine.
 #include "stations/common/DragFrame.h"
+#include "stations/common/Serving.h"
 
 class Level1_SCript;
 
@@ -29,10 +30,8 @@ class Level1Drag : public DragFrame {
   void serve_products(const stage::Vec3& p);
   void pour_bowl(const stage::Vec3& p);
   void serve_glass(const stage::Vec3& p);
-  // The open order's bubble, only while the current customer shows one.
-  stage::Object* open_bubble() const;
   // The ordered item of the open order that the held item would serve at p, if any.
-  stage::Object* ordered_item_under(const stage::Vec3& p) const;
+  serving::Match ordered_item_under(const stage::Vec3& p) const;
   void remove_drag(bool with_collider);
   void move_particle_to(stage::Object* item);
   void reset_product();

@@ -25,7 +25,9 @@ void Level1_SCript::describe(stage::ClassInfo<Level1_SCript>& c) {
       .method("shawarma_drag", &Level1_SCript::shawarma_drag);
 }
 
-Level1_SCript::Level1_SCript() : StationLevel(burger::values()) {}
+Level1_SCript::Level1_SCript()
+    : StationLevel(burger::values(), station::drag_kind<Level1Drag>()),
+      juice_(*this, burger::juice()) {}
 
 void Level1_SCript::start() {
   level_start();
@@ -35,7 +37,7 @@ void Level1_SCript::start() {
 void Level1_SCript::update() {
   finished_burgers();
   judge_order();
-  bowl_rearm();
+  juice_.rearm_check();
   one_time_interstitial();
 }
 
@@ -65,35 +67,12 @@ void Level1_SCript::finished_burgers() {
       Object* slot = plate->child(j);
       auto* r = slot->get<stage::SpriteRenderer>();
       if (r && r->color.a >= 1 && slot->tag() == "meat" && r->sprite_name() == "4" &&
-          !slot->get<Level1Drag>()) {
+          !has_drag(slot)) {
         Scalebuttoneffect(slot);
         drag(slot);
       }
     }
   }
-}
-
-void Level1_SCript::bowl_rearm() {
-  if (!bowl_helper) return;
-  Object* glasses = stage::find("Glass_Container");
-  Object* bowl = stage::find("Mango_Bowl");
-  if (glasses && bowl && glasses->child_count() == 0 && !bowl->get<Level1Drag>()) drag(bowl);
-}
-
-void Level1_SCript::drag(const ObjectRef& object) {
-  Object* o = object.get();
-  if (!o) {
-    stage::log_warning("Level1_SCript: drag of an object that does not exist");
-    return;
-  }
-  if (o->get<Level1Drag>()) return;
-  if (!o->get<stage::BoxCollider>()) o->add<stage::BoxCollider>();
-  o->add<Level1Drag>();
-}
-
-void Level1_SCript::dragdestroy(const ObjectRef& object) {
-  if (Object* o = object.get())
-    if (auto* d = o->get<Level1Drag>()) stage::destroy(d);
 }
 
 STAGE_REGISTER(Level1_SCript)

@@ -5,6 +5,7 @@
 #include "stations/burger/Level1Drag.h"
 #include "stations/burger/Level1_SCript.h"
 #include "stations/common/ItemState.h"
+#include "stations/common/Supplies.h"
 
 using stage::Object;
 using stage::ObjectRef;
@@ -33,10 +34,6 @@ std::vector<Frame> frying_frames(const std::string& raw) {
   if (raw == "7") return {{1.0f, "burger/8"}};
   if (raw == "bread") return {{1.0f, "burger/10"}};
   return {};
-}
-
-bool has_drag(const Object* o) {
-  return o->get<Level1Drag>() != nullptr;
 }
 
 // Copies a template into a container, keeping its world position.
@@ -233,13 +230,10 @@ Routine Level1_SCript::wrap_shawarma(ObjectRef slot) {
 
 void Level1_SCript::copy_once(const char* container, const char* tmpl, stage::Vec3 at) {
   Object* holder = need(container);
-  Object* original = need(tmpl);
-  if (!holder || !original || holder->child_count() > 0) return;
-  Object* copy = stage::instantiate(*original);
-  container1 = copy;
-  copy->set_position(at);
-  item::set_renderer(copy, true);
-  copy->set_parent(holder);
+  if (!holder || holder->child_count() > 0) return;
+  if (Object* copy = supply::copy_into(
+          {.tmpl = tmpl, .holder = container, .place = supply::Place::WorldFirst, .at = at}))
+    container1 = copy;
 }
 
 void Level1_SCript::double_bread_drag() {

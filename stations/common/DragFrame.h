@@ -10,12 +10,37 @@
 class DragFrame : public stage::Behaviour {
  public:
   using Callback = std::function<void()>;
-  struct Event {
-    std::vector<Callback> handlers;
-    void add(Callback c) { handlers.push_back(std::move(c)); }
-    void raise() const {
-      for (const auto& h : handlers) h();
+  // Subscribers in the order they were added; add returns the token that removes one again.
+  class Event {
+   public:
+    using Token = unsigned;
+    Token add(Callback c) {
+      handlers_.push_back({++last_, std::move(c)});
+      return last_;
     }
+    // False when no subscriber holds the token (never given, or removed already).
+    bool remove(Token token) {
+      for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+        if (it->token == token) {
+          handlers_.erase(it);
+          return true;
+        }
+      return false;
+    }
+    // A handler may add or remove subscribers: the raise runs the ones there when it began.
+    void raise() const {
+      auto now = handlers_;
+      for (const auto& h : now) h.callback();
+    }
+    size_t size() const { return handlers_.size(); }
+
+   private:
+    struct Handler {
+      Token token;
+      Callback callback;
+    };
+    std::vector<Handler> handlers_;
+    Token last_ = 0;
   };
 
   stage::Vec3 screenPoint{};  // its z (0) is the depth of every pointer conversion

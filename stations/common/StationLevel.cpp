@@ -6,6 +6,7 @@
 #include "frame/Mediation.h"
 #include "frame/PrefKeys.h"
 #include "frame/PulseContract.h"
+#include "frame/SceneIndex.h"
 #include "frame/SpriteButton.h"
 
 using stage::Object;
@@ -35,6 +36,31 @@ Object* StationLevel::need(const std::string& name) const {
   return o;
 }
 
+Object* StationLevel::open_bubble() const {
+  Object* c = stage::find("Character" + std::to_string(character));
+  return c && c->child_count() == 2 ? c->child(1) : nullptr;
+}
+
+void StationLevel::drag(const ObjectRef& object) {
+  Object* o = object.get();
+  if (!o) {
+    stage::log_warning(std::string(values_.station_name) +
+                       ": drag of an object that does not exist");
+    return;
+  }
+  if (drag_kind_.has(o)) return;
+  if (!o->get<stage::BoxCollider>()) o->add<stage::BoxCollider>();
+  drag_kind_.add(o);
+}
+
+void StationLevel::dragdestroy(const ObjectRef& object, bool with_collider) {
+  Object* o = object.get();
+  if (!o) return;
+  drag_kind_.remove(o);
+  if (with_collider)
+    if (auto* c = o->get<stage::BoxCollider>()) stage::destroy(c);
+}
+
 Object* StationLevel::customer() const {
   return need("Character" + std::to_string(character));
 }
@@ -56,7 +82,7 @@ void StationLevel::level_start() {
 }
 
 void StationLevel::character_handling() {
-  character = stage::random().range(1, 7);
+  character = stage::random().range(1, station::kCustomers + 1);
   posx = stage::random().range(values_.stand_min, values_.stand_max);
   Object* c = customer();
   if (!c) return;
@@ -121,17 +147,17 @@ void StationLevel::judge_order() {
 
 void StationLevel::judge(int n) {
   if (a == 0 && n == 1) {
-    reward(values_.one_item_log, "burger/14", Outcome::FullWin);
+    reward(values_.one_item_log, values_.small_coin, Outcome::FullWin);
   } else if (a == 1 && n == 1) {
-    reward(values_.two_item_log, "burger/15", Outcome::FullWin);
+    reward(values_.two_item_log, values_.big_coin, Outcome::FullWin);
   } else if (a == 1 && n == 2) {
-    reward(values_.half_log, "burger/14", Outcome::HalfWin);
+    reward(values_.half_log, values_.small_coin, Outcome::HalfWin);
   } else if ((a == 0 && n == 2) || (a == 1 && n == 3)) {
     start_reaction(Outcome::Loss);
   }
 }
 
-void StationLevel::reward(const char* log_line, const char* coin_sprite, Outcome outcome) {
+void StationLevel::reward(const char* log_line, const station::CoinReward& kind, Outcome outcome) {
   stage::log_debug(log_line);
   Object* tmpl = need("Coin_Prefab");
   Object* holder = need("Coin_Container");
@@ -147,9 +173,11 @@ void StationLevel::reward(const char* log_line, const char* coin_sprite, Outcome
   stage::Vec3 at = c->local_position();
   coin->set_local_position({at.x, at.y + values_.coin_dy[character - 1], 0});
   if (auto* r = renderer_of(coin)) {
-    r->sprite = stage::load_sprite(coin_sprite);
+    r->sprite = stage::load_sprite(kind.sprite);
     r->set_enabled(true);
   }
+  std::erase_if(coins_, [](const auto& entry) { return !entry.first.get(); });
+  coins_.emplace_back(coin, &kind);
   auto* button = coin->add<SpriteButton>();
   button->targetObject = stage::find(values_.level_object);
   button->ActionDown = "coin";
@@ -206,7 +234,8 @@ void StationLevel::show_face(const station::Face& face) {
 
 Routine StationLevel::react(Outcome outcome) {
   auto faces = [this]() -> const station::CustomerFaces* {
-    return character >= 1 && character <= 6 ? &values_.faces[character - 1] : nullptr;
+    return character >= 1 && character <= station::kCustomers ? &values_.faces[character - 1]
+                                                              : nullptr;
   };
   if (auto* f = faces())
     show_face(outcome == Outcome::FullWin   ? f->full_win
@@ -243,6 +272,12 @@ Object* StationLevel::pressed_coin() const {
   return nullptr;
 }
 
+const station::CoinReward* StationLevel::reward_of(const Object* coin) {
+  for (const auto& [ref, kind] : coins_)
+    if (ref.get() == coin) return kind;
+  return nullptr;
+}
+
 Routine StationLevel::coin() {
   // The pressed coin itself, held from the press: copies share one name, and the name is
   // overwritten by any later press.
@@ -265,14 +300,9 @@ Routine StationLevel::coin() {
                         .ease = stage::Ease::OutExpo});
   co_await stage::wait(0.2f);
 
-  if (auto* r = coin->get<stage::SpriteRenderer>()) {
-    if (r->sprite_name() == "15") {
-      point = 20;
-      co = 0.004f;
-    } else if (r->sprite_name() == "14") {
-      point = 10;
-      co = 0.002f;
-    }
+  if (const station::CoinReward* kind = reward_of(coin)) {
+    point = kind->points;
+    co = kind->bar;
   }
   co_await stage::wait(0.2f);
 
@@ -298,11 +328,11 @@ Routine StationLevel::home_btn() {
   Mediation::request_interstitial_if_present(values_.station_name);
   co_await stage::wait(values_.home_wait);
   auto& prefs = stage::world().prefs();
-  int adss = prefs.get("adss");
+  int adss = prefs.get(pref_keys::kAdss);
   if (adss == 1)
-    prefs.set("adss", 0);
+    prefs.set(pref_keys::kAdss, 0);
   else if (adss == 0)
-    prefs.set("adss", 1);
+    prefs.set(pref_keys::kAdss, 1);
   Mediation::show_interstitial_if_present(values_.station_name);
-  stage::world().scenes().load(1);
+  stage::world().scenes().load(scene_index::kMainMenu);
 }

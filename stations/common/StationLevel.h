@@ -5,8 +5,11 @@
 // A station's level class derives from this, supplies its StationValues and its order draw,
 // and runs its own per-frame blocks around judge_order() and one_time_interstitial().
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/stage.h"
+#include "stations/common/DragKind.h"
 #include "stations/common/StationValues.h"
 
 class StationLevel : public stage::Behaviour {
@@ -22,6 +25,20 @@ class StationLevel : public stage::Behaviour {
   float co = 0;
   std::string p;
   stage::ObjectRef coins_container;
+  stage::ObjectRef container1;  // the copy made last by the station's supplies
+
+  // Gives the object the station's drag component (and a box collider); an object that has
+  // one keeps it, so a second call adds nothing.
+  void drag(const stage::ObjectRef& object);
+  // Takes the drag component away; with_collider takes the box collider too, so that nothing
+  // of the object answers the pointer any more.
+  void dragdestroy(const stage::ObjectRef& object, bool with_collider = false);
+  bool has_drag(const stage::Object* o) const { return o && drag_kind_.has(o); }
+
+  // The current customer's order bubble while the customer shows one (customer child 1).
+  stage::Object* open_bubble() const;
+  // A scene object by name, or a warning naming it.
+  stage::Object* need(const std::string& name) const;
 
   // The pulse contract: one remembered scale for every object this level makes pulse.
   void Scalebuttoneffect(const stage::ObjectRef& Givenobject);
@@ -32,7 +49,8 @@ class StationLevel : public stage::Behaviour {
   static void describe_cycle(stage::ClassInfo<T>& c);
 
  protected:
-  explicit StationLevel(const station::StationValues& values) : values_(values) {}
+  StationLevel(const station::StationValues& values, station::DragKind drag_kind)
+      : values_(values), drag_kind_(drag_kind) {}
 
   // Hooks of the station.
   virtual float& patience() = 0;  // the station's own patience field
@@ -53,8 +71,6 @@ class StationLevel : public stage::Behaviour {
   stage::Routine coin();
   stage::Routine home_btn();
 
-  // A scene object by name, or a warning naming it.
-  stage::Object* need(const std::string& name) const;
   stage::Object* customer() const;
   // The coin reward whose press sent "coin": the object last pressed, or the coin mid-press.
   stage::Object* pressed_coin() const;
@@ -65,13 +81,17 @@ class StationLevel : public stage::Behaviour {
 
  private:
   void judge(int n);
-  void reward(const char* log_line, const char* coin_sprite, station::Outcome outcome);
+  void reward(const char* log_line, const station::CoinReward& kind, station::Outcome outcome);
+  const station::CoinReward* reward_of(const stage::Object* coin);
   void close_order(stage::Object* customer, stage::Object* bubble);
   void start_reaction(station::Outcome outcome);
   stage::Routine react(station::Outcome outcome);
   void show_face(const station::Face& face);
 
   const station::StationValues& values_;
+  station::DragKind drag_kind_;
+  // Each coin left on the counter and the reward it stands for; copies share one name.
+  std::vector<std::pair<stage::ObjectRef, const station::CoinReward*>> coins_;
   bool leaving_ = false;  // the home routine runs
 };
 

@@ -26,6 +26,16 @@ struct CustomerFaces {
 
 enum class Outcome { FullWin, HalfWin, Loss };
 
+// Every station has the same six customers, "Character1" to "Character6".
+inline constexpr int kCustomers = 6;
+
+// A coin left by a served order: its look, what it adds to the coins, how far it grows the bar.
+struct CoinReward {
+  const char* sprite;
+  int points;
+  float bar;
+};
+
 struct StationValues {
   const char* level_object;  // the object every coin's button sends "coin" to
   const char* station_name;  // used in warnings
@@ -36,9 +46,11 @@ struct StationValues {
   const char* counter_key;
   const char* interstitial_flag_key;
   int interstitial_at = 7;
-  std::array<stage::Vec2, 6> bubble_position;
-  std::array<float, 6> coin_dy;
-  std::array<CustomerFaces, 6> faces;
+  std::array<stage::Vec2, kCustomers> bubble_position;
+  std::array<float, kCustomers> coin_dy;
+  std::array<CustomerFaces, kCustomers> faces;
+  CoinReward small_coin;  // one-item orders and half wins
+  CoinReward big_coin;    // two-item orders served in full
   stage::Vec2 coin_target;
   float coin_fly_time = 0.3f;
   const char* one_item_log = "order1complete";

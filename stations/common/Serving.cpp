@@ -1,0 +1,26 @@
+#include "stations/common/Serving.h"
+
+#include "stations/common/ItemState.h"
+
+namespace serving {
+
+Match ordered_item_under(const stage::Object* bubble, const std::vector<int>& indices,
+                         const stage::Object* held, const stage::Vec3& p) {
+  if (!bubble || !held) return {};
+  for (int k : indices) {
+    if (k < 0 || k >= bubble->child_count()) continue;
+    stage::Object* ordered = bubble->child(k);
+    if (ordered && !ordered->destroy_pending() && item::hits(ordered, p) &&
+        item::sprite_name(held) == item::sprite_name(ordered))
+      return {ordered, k};
+  }
+  return {};
+}
+
+void serve(const Match& match, const char* sound) {
+  if (!match) return;
+  stage::destroy(match.item);
+  if (sound) item::play(sound);
+}
+
+}  // namespace serving
