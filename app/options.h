@@ -25,7 +25,8 @@ struct Options {
   std::string replay;
   bool help = false;
   bool fullscreen = false;
-  bool verbose = false;  // log lines to standard output in a window run too
+  bool verbose = false;   // log lines to standard output in a window run too
+  bool show_ads = false;  // the ads stand-in shows its banner and cards
 
   // Runs without a window: --headless or --screenshot.
   bool offscreen() const { return headless || !screenshot.empty(); }
