@@ -23,3 +23,16 @@ TEST(DesertLayout, TheLevelKeepsEveryLayoutRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesertLayout, TheTutorialKeepsEveryLayoutRule) {
+  desert_test::LayoutRules rules;
+  rules.scene = 11;
+  rules.coins = false;  // its one coin is tapped by the demonstration's hand
+  rules.pulsing = {"Glass1", "Glass"};
+  const auto faults = desert_test::layout_faults(rules);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+}  // namespace
