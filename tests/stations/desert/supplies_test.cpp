@@ -56,8 +56,8 @@ TEST_F(DesertScene, ThePourReadiesTheButtonAfterItsLongerRestAndOnePressFillsOne
   EXPECT_TRUE(draggable(glass));
   EXPECT_EQ(sprite(h->find("Machine_Button")), "getting ready");
   h->seconds(1.1);
-  EXPECT_FLOAT_EQ(h->find("Glass_Juice")->local_scale().x, 0.0f);
-  EXPECT_FALSE(button_on("Machine_Button"));  // one pour, one glass
+  EXPECT_FLOAT_EQ(h->find("Glass_Juice")->local_scale().y, 0.0f);  // sunk back
+  EXPECT_FALSE(button_on("Machine_Button"));                       // one pour, one glass
   EXPECT_NEAR(bowl->position().x, -4.246f, 1e-4);
   EXPECT_NEAR(bowl->position().y, -0.084f, 1e-4);
 }

@@ -120,7 +120,7 @@ TEST_F(DesertTutorial, TheDemonstrationServesItsThreeItemsAndStoresNothing) {
   EXPECT_TRUE(on("Pop_up1"));
   EXPECT_EQ(h->prefs().get("Coins"), 70);
   EXPECT_TRUE(h->audio_events().empty());
-  EXPECT_FLOAT_EQ(h->find("Glass_Juice")->local_scale().x, 1.0f);
+  EXPECT_FLOAT_EQ(h->find("Glass_Juice")->local_scale().y, 1.0f);  // full, and left so
   EXPECT_EQ(spoon->get<stage::SpriteRenderer>()->order, 6);
 }
 
