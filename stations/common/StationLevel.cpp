@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "frame/GameManager.h"
 #include "frame/GetName.h"
 #include "frame/Mediation.h"
 #include "frame/PrefKeys.h"
@@ -83,10 +82,6 @@ void StationLevel::level_start() {
 }
 
 void StationLevel::character_handling() {
-  if (values_.resets_served_hint) {
-    GameManager::Instance().a = 3;
-    GameManager::Instance().b = 3;
-  }
   character = stage::random().range(1, station::kCustomers + 1);
   posx = stage::random().range(values_.stand_min, values_.stand_max);
   Object* c = customer();

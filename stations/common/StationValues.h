@@ -58,9 +58,6 @@ struct StationValues {
   const char* half_log = "order2 half complete";
   bool time_up_sets_a3 = false;  // the two-scoop stations close their serving tests after time up
   bool served_pauses_timer = false;  // pause the timer's tween instead of stopping it
-  // The two-scoop stations set the served-group hint (GameManager a, b) back to 3 for every
-  // customer they call.
-  bool resets_served_hint = false;
   float walk_out_x = 10.0f, walk_out_delay = 0.5f, walk_out_time = 1.0f;
   float next_customer_delay = 1.5f;
   float home_wait = 0.3f;
