@@ -57,7 +57,6 @@ station::StationValues make() {
   v.big_coin = {"burger/15", 20, 0.004f};
   v.time_up_sets_a3 = true;
   v.served_pauses_timer = true;
-  v.resets_served_hint = true;
   return v;
 }
 
@@ -98,13 +97,6 @@ const supply::CopySpec& bottle(int i) {
       {"Juice4", "Juice4_Container", Place::LocalAfter, {3.36f, -2.09f, 0}},
   }};
   return specs[i];
-}
-
-const supply::CopySpec& ice_glass() {
-  // The template keeps its look: renderer on, scoop slots hidden, the scale it grows from.
-  static const supply::CopySpec spec{
-      "Glass1", "Glass1_Container", supply::Place::WorldFirst, {0.07f, -1.74f, 0}, false};
-  return spec;
 }
 
 }  // namespace desert

@@ -13,7 +13,7 @@ const station::JuiceValues& juice();
 // The four bottle slots, each refilled with its own bottle look.
 inline constexpr int kBottles = 4;
 const supply::CopySpec& bottle(int i);  // i from 0
-// The ice-cream glass slot, refilled with an empty glass that grows in.
-const supply::CopySpec& ice_glass();
+// Where the ice-cream glass slot's new empty glass grows in.
+inline constexpr stage::Vec3 kIceGlassAt{0.07f, -1.74f, 0};
 
 }  // namespace desert

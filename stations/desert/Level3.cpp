@@ -2,6 +2,7 @@
 
 #include "stations/common/IceCream.h"
 #include "stations/common/KindBubble.h"
+#include "stations/common/Supplies.h"
 #include "stations/desert/DesertValues.h"
 #include "stations/desert/Level3Drag.h"
 
@@ -10,7 +11,6 @@ using stage::Object;
 namespace {
 
 constexpr int kBottleKind = 1;
-constexpr int kIceCreamKind = 2;
 
 }  // namespace
 
@@ -37,11 +37,15 @@ void Level3::start() {
 }
 
 void Level3::update() {
-  ice_cream::ready_check(*this);
+  ice::ready_glass(*this);
   refill_bottles();
-  ice_cream::refill_check(*this, desert::ice_glass());
+  ice::refill_glass(*this, desert::kIceGlassAt);
   judge_order();
   one_time_interstitial();
+}
+
+void Level3::before_customer() {
+  kind::reset_hint();
 }
 
 void Level3::draw_order() {
@@ -51,17 +55,22 @@ void Level3::draw_order() {
 }
 
 void Level3::decorate_bubble(Object* bubble) {
-  Object* first = kinds::show(bubble->child(1), order);
-  Object* second = a == 1 ? kinds::show(bubble->child(2), order1) : nullptr;
+  Object* first = kind::show_kind(bubble, 1, order);
+  Object* second = a == 1 ? kind::show_kind(bubble, 2, order1) : nullptr;
   give_looks(first, order);
   if (second) give_looks(second, order1);
 }
 
-void Level3::give_looks(Object* kind_object, int kind) {
-  if (kind == kIceCreamKind)
-    kinds::draw_scoops(kind_object, order_array, order_agian);
-  else if (kind == kBottleKind)
-    kinds::draw_look(kind_object, order_array1, order_agian);
+void Level3::give_looks(Object* kind_object, int k) {
+  if (!kind_object) return;
+  if (k == kind::kIceCream) {
+    order_agian = kind::draw_flavours(kind_object, order_array);
+  } else if (k == kBottleKind) {
+    order_agian = stage::random().range(0, 4);
+    auto* r = kind_object->get<stage::SpriteRenderer>();
+    if (r && order_agian < static_cast<int>(order_array1.size()))
+      r->sprite = order_array1[order_agian];
+  }
 }
 
 void Level3::refill_bottles() {

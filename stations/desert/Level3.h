@@ -30,8 +30,9 @@ class Level3 : public StationLevel {
   void update() override;
   float& patience() override { return scale_time; }
   void draw_order() override;
+  void before_customer() override;
   void decorate_bubble(stage::Object* bubble) override;
-  void give_looks(stage::Object* kind_object, int kind);
+  void give_looks(stage::Object* kind_object, int k);
 
   void refill_bottles();
 

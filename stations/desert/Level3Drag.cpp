@@ -3,9 +3,9 @@
 #include <string>
 
 #include "frame/GameManager.h"
-#include "stations/common/HintServing.h"
 #include "stations/common/IceCream.h"
 #include "stations/common/ItemState.h"
+#include "stations/common/KindBubble.h"
 #include "stations/desert/Level3.h"
 
 using stage::Object;
@@ -50,6 +50,12 @@ bool Level3Drag::is_juice_glass() const {
   return only_child_of("Glass_Container", object());
 }
 
+int Level3Drag::glass_index() const {
+  for (int i = 0; i < 2; ++i)
+    if (ice::held_glass(i, object())) return i;
+  return -1;
+}
+
 int Level3Drag::bottle_index() const {
   for (int i = 0; i < 4; ++i)
     if (only_child_of(kBottleHolders[i], object())) return i;
@@ -69,8 +75,8 @@ void Level3Drag::ready_item() {
     lv->Scalebuttoneffectdestroy(object());
     item::set_sorting_order(object(), 20);
   }
-  if (ice_cream::is_spoon(object())) item::set_sorting_order(object(), 20);
-  if (ice_cream::glass_index(object()) >= 0) {
+  if (ice::is_spoon(object())) item::set_sorting_order(object(), 20);
+  if (glass_index() >= 0) {
     lv->Scalebuttoneffectdestroy(object());
     set_orders(object(), 17, 20, 18, 19);
   }
@@ -80,12 +86,14 @@ void Level3Drag::ready_item() {
 // ---- drag step
 
 void Level3Drag::drop_tests(const Vec3& p) {
-  ice_cream::scoop(object(), p, [this](const char* method) { invoke(method, 0.5f); });
-  ice_cream::fill_glasses(object(), p);
+  if (ice::is_spoon(object())) {
+    ice::scoop(*this, object(), p);
+    for (int h = 0; h < 2; ++h) ice::fill(h, object(), p);
+  }
   pour_bowl(p);
   serve(p);
-  ice_cream::throw_at_bin(object(), p);
-  ice_cream::empty_at_bin(object(), p);
+  for (int h = 0; h < 2; ++h) ice::discard(h, object(), p);
+  if (ice::is_spoon(object())) ice::empty_spoon(object(), p);
 }
 
 void Level3Drag::pour_bowl(const Vec3& p) {
@@ -98,25 +106,36 @@ void Level3Drag::pour_bowl(const Vec3& p) {
 
 void Level3Drag::serve(const Vec3& p) {
   Level3* lv = level();
-  if (!lv) return;
-  const hint_serving::Order order{lv->open_bubble(), lv->a, lv->order, lv->order1};
-  using hint_serving::Look;
+  Object* c = lv ? stage::find("Character" + std::to_string(lv->character)) : nullptr;
+  const kind::OpenOrder order{kind::servable(c, lv ? lv->a : 3), lv ? lv->a : 3, lv ? lv->order : 0,
+                              lv ? lv->order1 : 0};
+  if (!order.bubble) return;
+  // The juice glass and the bottles write the customer's child count between their second and
+  // third test.
+  const kind::PlainLog counts{.customer_children = true};
   if (is_juice_glass()) {
-    auto s = hint_serving::first_serve(order, object(), p, Look::Sprite);
-    hint_serving::serve(s, order, object(), [lv] { lv->juice_glass_served(); });
-    if (s) return;
+    kind::Match m = kind::plain_item_under(order, object(), p, true, counts, c);
+    if (m) {
+      kind::serve(m, object());
+      lv->juice_glass_served();
+      return;
+    }
   }
   if (bottle_index() >= 0) {
-    auto s = hint_serving::first_serve(order, object(), p, Look::Sprite);
-    hint_serving::serve(s, order, object(), nullptr);
-    if (s) return;
+    kind::Match m = kind::plain_item_under(order, object(), p, true, counts, c);
+    if (m) {
+      kind::serve(m, object());
+      return;
+    }
   }
-  const int glass = ice_cream::glass_index(object());
+  const int glass = glass_index();
   if (glass >= 0) {
     GameManager& gm = GameManager::Instance();
-    auto s = hint_serving::first_serve(order, object(), p, Look::Scoops, glass == 0 ? gm.a : gm.b,
-                                       glass == 0 ? "here" : "hereb");
-    hint_serving::serve(s, order, object(), nullptr);
+    kind::Match m = kind::ice_glass_under(order, glass == 0 ? gm.a : gm.b, object(), p);
+    // The first ordered item served through the hint's first test.
+    if (m && order.a == 1 && m.index == 1 && !m.sets_hint)
+      stage::log_debug(glass == 0 ? "here" : "hereb");
+    kind::serve(m, object());
   }
 }
 
@@ -133,8 +152,8 @@ void Level3Drag::rest_item() {
     lv->Scalebuttoneffect(object());
     item::set_sorting_order(object(), 14);
   }
-  if (ice_cream::is_spoon(object())) item::set_sorting_order(object(), 15);
-  if (ice_cream::glass_index(object()) >= 0) {
+  if (ice::is_spoon(object())) item::set_sorting_order(object(), 15);
+  if (glass_index() >= 0) {
     lv->Scalebuttoneffect(object());
     set_orders(object(), 5, 8, 6, 7);
   }
@@ -144,16 +163,16 @@ void Level3Drag::rest_item() {
 
 // The bowls' highlights go off half a second after a scoop.
 void Level3Drag::back() {
-  ice_cream::hide_highlight(0);
+  ice::hide_highlight(0);
 }
 void Level3Drag::back1() {
-  ice_cream::hide_highlight(1);
+  ice::hide_highlight(1);
 }
 void Level3Drag::back2() {
-  ice_cream::hide_highlight(2);
+  ice::hide_highlight(2);
 }
 void Level3Drag::back3() {
-  ice_cream::hide_highlight(3);
+  ice::hide_highlight(3);
 }
 
 STAGE_REGISTER(Level3Drag)

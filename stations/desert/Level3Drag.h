@@ -23,6 +23,7 @@ class Level3Drag : public DragFrame {
   bool is_bowl() const;
   bool is_juice_glass() const;
   int bottle_index() const;  // 0 to 3, or -1
+  int glass_index() const;   // the ice-cream glass of holder 0 or 1, or -1
 
   void pour_bowl(const stage::Vec3& p);
   void serve(const stage::Vec3& p);
