@@ -135,6 +135,12 @@ struct TwoItems {
   bool second_first;  // serve the second ordered item first
 };
 
+std::string two_items_name(const ::testing::TestParamInfo<TwoItems>& info) {
+  static const char* const names[] = {"Juice", "Bottle", "IceCream"};
+  return std::string(names[info.param.first]) + "Then" + names[info.param.second] +
+         (info.param.second_first ? "SecondServedFirst" : "InOrder");
+}
+
 class TwoItemOrders : public DesertServing, public ::testing::WithParamInterface<TwoItems> {};
 
 TEST_P(TwoItemOrders, BothItemsServedInEitherOrderGiveTheBigCoin) {
@@ -180,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TwoItems{kJuiceKind, kIceKind, false}, TwoItems{kJuiceKind, kIceKind, true},
                       TwoItems{kIceKind, kBottleKind, false}, TwoItems{kIceKind, kBottleKind, true},
                       TwoItems{kIceKind, kIceKind, false}, TwoItems{kIceKind, kIceKind, true},
-                      TwoItems{kBottleKind, kJuiceKind, true}));
+                      TwoItems{kBottleKind, kJuiceKind, true}),
+    two_items_name);
 
 TEST_F(DesertServing, OneDropServesOneOfTwoEqualItemsAndRunsItsEffectsOnce) {
   start_with_order(1, kJuiceKind, kJuiceKind);
