@@ -82,6 +82,7 @@ void StationLevel::level_start() {
 }
 
 void StationLevel::character_handling() {
+  before_customer();
   character = stage::random().range(1, station::kCustomers + 1);
   posx = stage::random().range(values_.stand_min, values_.stand_max);
   Object* c = customer();

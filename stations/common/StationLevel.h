@@ -58,6 +58,8 @@ class StationLevel : public stage::Behaviour {
   virtual void draw_order() = 0;
   // Fills in the copied bubble (the stations that activate kind objects on the copy).
   virtual void decorate_bubble(stage::Object* bubble) { (void)bubble; }
+  // Runs first whenever the next customer is called (the two-scoop stations reset their hint).
+  virtual void before_customer() {}
 
   // Steps of the cycle.
   void level_start();  // interstitial request, coin counter, first customer
