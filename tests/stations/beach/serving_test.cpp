@@ -69,37 +69,41 @@ TEST_F(BeachServing, AJuiceServeGivesTheBowlBackAndAnIceServeAFreshGlass) {
   EXPECT_NEAR(fresh->position().y, -1.75f, 1e-4);
 }
 
-TEST_F(BeachServing, FlavoursMustMatchSlotBySlot) {
-  struct Case {
-    const char *glass1, *glass2, *ordered1, *ordered2;
-    bool serves;
-  };
-  const Case cases[] = {
-      {"001", "004", "001", "004", true},
-      {"004", "001", "001", "004", false},
-      {"003", "003", "003", "003", true},
-      {"002", "003", "002", "002", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.glass1) + c.glass2 + " onto " + c.ordered1 + c.ordered2);
-    start_with_one(kIce);
-    order_flavours(1, c.ordered1, c.ordered2);
-    ObjectRef ice = make_ice_cream(c.glass1, c.glass2);
-    ASSERT_TRUE(ice);
-    Vec3 rest = ice->position();
-    serve_onto(ice.get(), 1);
-    h->step();
-    EXPECT_EQ(!ice, c.serves);
-    if (!c.serves) {
-      // Snapped back, pulsing again, at its resting orders.
-      EXPECT_NEAR(ice->position().x, rest.x, 1e-5);
-      EXPECT_TRUE(pulsing(ice.get()));
-      EXPECT_EQ(order(ice->child(0)), 8);
-      EXPECT_EQ(order(ice->child(1)), 6);
-      EXPECT_EQ(order(ice->child(2)), 7);
-      EXPECT_EQ(bubble()->child_count(), 2);
+TEST_F(BeachServing, EveryFlavourPairServesOnlyInItsOwnSlotOrder) {
+  const char* flavours[] = {"001", "002", "003", "004"};
+  for (const char* first : flavours)
+    for (const char* second : flavours) {
+      SCOPED_TRACE(std::string(first) + " then " + second);
+      start_with_one(kIce);
+      order_flavours(1, first, second);
+      if (first != second) {
+        // The same scoops in the other slots, and the right first scoop with a wrong second:
+        // hit but no match, so each snaps back and is thrown away.
+        for (auto wrong : {std::pair{second, first}, std::pair{first, first}}) {
+          ObjectRef glass = make_ice_cream(wrong.first, wrong.second);
+          ASSERT_TRUE(glass);
+          Vec3 rest = glass->position();
+          serve_onto(glass.get(), 1);
+          h->step();
+          ASSERT_TRUE(glass);
+          EXPECT_NEAR(glass->position().x, rest.x, 1e-5);
+          EXPECT_TRUE(pulsing(glass.get()));
+          EXPECT_EQ(order(glass->child(0)), 8);
+          EXPECT_EQ(order(glass->child(1)), 6);
+          EXPECT_EQ(order(glass->child(2)), 7);
+          EXPECT_EQ(bubble()->child_count(), 2);
+          drag_item(glass.get(), kDustBin);
+          h->step();
+          EXPECT_FALSE(glass);
+        }
+      }
+      ObjectRef ice = make_ice_cream(first, second);
+      ASSERT_TRUE(ice);
+      serve_onto(ice.get(), 1);
+      h->step();
+      EXPECT_FALSE(ice);
+      EXPECT_TRUE(h->logged("order1complete"));
     }
-  }
 }
 
 TEST_F(BeachServing, AWrongItemSnapsBackAndServesNothing) {
