@@ -28,7 +28,7 @@ std::vector<std::string> layout_faults(const LayoutRules& rules) {
 
   stage::Object* tmpl = h.find("Coin_Prefab");
   stage::Object* holder = h.find("Coin_Container");
-  if (!tmpl || !holder) return {"no Coin_Prefab or Coin_Container"};
+  if (!rules.coin_dy.empty() && (!tmpl || !holder)) return {"no Coin_Prefab or Coin_Container"};
   for (const std::string& sprite : rules.coin_sprites)
     for (size_t c = 0; c < rules.coin_dy.size(); ++c)
       for (int i = 0; i <= 12; ++i) {

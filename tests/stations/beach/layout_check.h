@@ -12,7 +12,7 @@ struct LayoutRules {
   int scene = -1;
   float stand_min = 0, stand_max = 0;
   float customer_y = -0.4f;
-  std::vector<float> coin_dy;
+  std::vector<float> coin_dy;  // empty: a scene whose coins the child never taps
   std::vector<std::string> coin_sprites;
   std::vector<std::string> pulsing;
 };

@@ -20,4 +20,12 @@ TEST(BeachLayout, TheLevelKeepsTheLayoutRules) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
 }
 
+TEST(BeachLayout, TheTutorialKeepsTheLayoutRules) {
+  beach_test::LayoutRules rules;
+  rules.scene = 10;
+  rules.pulsing = {"Glass1", "Mango_Bowl", "Glass", "PopCorn"};
+  const auto faults = beach_test::layout_faults(rules);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+}
+
 }  // namespace
