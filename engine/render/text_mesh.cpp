@@ -20,6 +20,7 @@ void TextMesh::describe(ClassInfo<TextMesh>& c) {
   c.field("color", &TextMesh::color);
   c.field("alignment", &TextMesh::alignment);
   c.field("order", &TextMesh::order);
+  c.field("renderer_enabled", &TextMesh::renderer_enabled);
 }
 
 STAGE_REGISTER(TextMesh)
