@@ -2,21 +2,43 @@
 // What every station's tutorial shares: a prompt after 0.5 s; no and skip load the level after
 // a short wait; yes plays the station's demonstration, a fixed table of numbered steps with
 // waits, then loads the level. A tutorial stores nothing, shows no advert and plays no sound.
+// The words a step table is written in are in TutorialWords.h.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/stage.h"
 
+class TutorialLevel;
+
+// One thing a step does; it acts on the tutorial that plays the table.
+using TutorialAction = std::function<void(TutorialLevel&)>;
+
 struct TutorialStep {
-  std::function<void()> actions;  // run in one frame, in order
-  float wait;                     // seconds before the next step
+  std::vector<TutorialAction> actions;  // run in one frame, in order
+  float wait;                           // seconds before the next step
+};
+
+// How the tapping hand first comes into view when its turn starts.
+enum class HandReveal {
+  Colour,    // its renderer is already on; its colour goes opaque white
+  Renderer,  // its renderer is switched on
+};
+
+// The tapping hand: one endless turn about x from its start rotation, restarted after each
+// turn, paused and resumed through its tween component.
+struct TappingHand {
+  const char* name;
+  float angle;  // degrees about x that one turn reaches
+  float speed;  // degrees per second
+  HandReveal reveal;
 };
 
 struct TutorialValues {
   int level_scene;
   float no_wait;
   float skip_wait;
+  TappingHand hand;
 };
 
 class TutorialLevel : public stage::Behaviour {
@@ -28,6 +50,8 @@ class TutorialLevel : public stage::Behaviour {
 
   // The demonstration's steps; the station builds them from its own table.
   virtual std::vector<TutorialStep> steps() = 0;
+
+  const TappingHand& tapping_hand() const { return values_.hand; }
 
   template <class T>
   static void describe_tutorial(stage::ClassInfo<T>& c);
@@ -41,25 +65,9 @@ class TutorialLevel : public stage::Behaviour {
   stage::Routine skip_btn();
   stage::Routine yes_btn();
 
-  // The action words of the demonstration tables.
-  static stage::Object* named(const std::string& name);
-  static void show(const std::string& name, bool on = true);
-  static void hide(const std::string& name) { show(name, false); }
-  static void remove(const std::string& name);
-  static void move(const std::string& name, float x, float y, float time, stage::Ease ease);
-  static void sprite(const std::string& name, const char* path);
-  static void carry_with(const std::string& name);
-  static void place(const std::string& name, float x, float y);
-  // The tapping hand "Hand1": its endless turn, paused and resumed through its tween component.
-  static void start_tapping(const char* hand);
-  static void tap_at(const char* hand, float x, float y);
-  static void resume_hand(const char* hand);
-  static void hand_off(const char* hand);
-
   float x = 0;
   float y = 0;
 
- private:
   TutorialValues values_;
 };
 
