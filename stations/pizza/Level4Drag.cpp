@@ -124,6 +124,8 @@ void Level4Drag::oven_drop(const char* plate, const Vec3& p) {
   if (nachos) {
     nachos_orders(6);
   } else {
+    // The pick's scale-back tween would carry the plate past its smaller size.
+    stage::tween::stop_tweens(object());
     object()->set_local_scale({0.8f, 0.8f, 0});
     pizza_orders(7);
   }

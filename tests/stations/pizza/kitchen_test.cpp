@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kToppings[] = {0, 1, 3, 4};
 
-class Kitchen : public PizzaScene {
+class PizzaKitchen : public PizzaScene {
  protected:
   Object* base(const char* plate) const { return part(plate, {0}); }
   Object* topping(const char* plate, int k) const { return part(plate, {0, k}); }
@@ -20,7 +20,7 @@ class Kitchen : public PizzaScene {
   }
 };
 
-TEST_F(Kitchen, TheDoughBowlGivesPlateOneThenPlateTwoABaseThenNothing) {
+TEST_F(PizzaKitchen, TheDoughBowlGivesPlateOneThenPlateTwoABaseThenNothing) {
   EXPECT_FALSE(shown(base("Pizza_Plate1")));
   EXPECT_FALSE(shown(base("Pizza_Plate2")));
   press_button("Dough_Bowl");
@@ -39,9 +39,9 @@ struct ToppingCase {
   int topping;
 };
 
-class Toppings : public Kitchen, public ::testing::WithParamInterface<ToppingCase> {};
+class PizzaToppings : public PizzaKitchen, public ::testing::WithParamInterface<ToppingCase> {};
 
-TEST_P(Toppings, FirstPressTopsPlateOneTheNextPlateTwoAThirdNothing) {
+TEST_P(PizzaToppings, FirstPressTopsPlateOneTheNextPlateTwoAThirdNothing) {
   const ToppingCase& c = GetParam();
   press_button("Dough_Bowl");
   press_button("Dough_Bowl");
@@ -57,7 +57,7 @@ TEST_P(Toppings, FirstPressTopsPlateOneTheNextPlateTwoAThirdNothing) {
   EXPECT_FALSE(shown(topping("Pizza_Plate1", 2)));
 }
 
-TEST_P(Toppings, APressWithoutABaseChangesNothing) {
+TEST_P(PizzaToppings, APressWithoutABaseChangesNothing) {
   const ToppingCase& c = GetParam();
   press_button(c.button);
   press_button(c.button);
@@ -71,13 +71,13 @@ TEST_P(Toppings, APressWithoutABaseChangesNothing) {
   EXPECT_FALSE(shown(topping("Pizza_Plate2", c.topping)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pizza, Toppings,
+INSTANTIATE_TEST_SUITE_P(Pizza, PizzaToppings,
                          ::testing::Values(ToppingCase{"Sauce_Bowl", 0},
                                            ToppingCase{"Mushroom_Bowl", 1},
                                            ToppingCase{"Pepper_Bowl", 3},
                                            ToppingCase{"Cheese_Bowl", 4}));
 
-TEST_F(Kitchen, APlatePulsesAndCanBeDraggedOnlyOnceAllFourToppingsAreOn) {
+TEST_F(PizzaKitchen, APlatePulsesAndCanBeDraggedOnlyOnceAllFourToppingsAreOn) {
   press_button("Dough_Bowl");
   for (const char* b : {"Sauce_Bowl", "Mushroom_Bowl", "Pepper_Bowl"}) press_button(b);
   h->step();
@@ -97,7 +97,7 @@ TEST_F(Kitchen, APlatePulsesAndCanBeDraggedOnlyOnceAllFourToppingsAreOn) {
   EXPECT_FALSE(draggable(h->find("Pizza_Plate2")));
 }
 
-TEST_F(Kitchen, BothPlatesAreBuiltByPressingEachToppingTwice) {
+TEST_F(PizzaKitchen, BothPlatesAreBuiltByPressingEachToppingTwice) {
   press_button("Dough_Bowl");
   press_button("Dough_Bowl");
   for (const char* b : {"Sauce_Bowl", "Mushroom_Bowl", "Pepper_Bowl", "Cheese_Bowl"}) {
@@ -110,7 +110,7 @@ TEST_F(Kitchen, BothPlatesAreBuiltByPressingEachToppingTwice) {
   EXPECT_TRUE(pulsing(h->find("Pizza_Plate2")));
 }
 
-TEST_F(Kitchen, NachosTakeTheirPartsOnlyOnceTheChipsAreOn) {
+TEST_F(PizzaKitchen, NachosTakeTheirPartsOnlyOnceTheChipsAreOn) {
   Object* nachos = part("N_Plate1", {0});
   for (const char* b : {"Ketchup_Bottle", "Nacho_Cheese_Bowl", "Olive_Bowl"}) press_button(b);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(shown(nachos->child(i))) << i;
@@ -127,7 +127,7 @@ TEST_F(Kitchen, NachosTakeTheirPartsOnlyOnceTheChipsAreOn) {
   EXPECT_TRUE(pulsing(h->find("N_Plate1")));
 }
 
-TEST_F(Kitchen, TheBakingTimerCountsToEightThenOpensTheOven) {
+TEST_F(PizzaKitchen, TheBakingTimerCountsToEightThenOpensTheOven) {
   auto* text = h->get<stage::TextMesh>("Timer");
   Object* door = h->find("Oven_Close");
   Object* baked = h->find("Oven_Pizza");
@@ -158,7 +158,7 @@ TEST_F(Kitchen, TheBakingTimerCountsToEightThenOpensTheOven) {
   }
 }
 
-TEST_F(Kitchen, TheColaMachinePoursOneCupAndStaysOffWhileItWaits) {
+TEST_F(PizzaKitchen, TheColaMachinePoursOneCupAndStaysOffWhileItWaits) {
   auto* button = h->get<SpriteButton>("Coke_Machine_Button");
   Object* fill = part("Coke", {1});
   press_button("Coke_Machine_Button");
