@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Pizza, PizzaToppings,
                          ::testing::Values(ToppingCase{"Sauce_Bowl", 0},
                                            ToppingCase{"Mushroom_Bowl", 1},
                                            ToppingCase{"Pepper_Bowl", 3},
-                                           ToppingCase{"Cheese_Bowl", 4}));
+                                           ToppingCase{"Cheese_Bowl", 4}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(PizzaKitchen, APlatePulsesAndCanBeDraggedOnlyOnceAllFourToppingsAreOn) {
   press_button("Dough_Bowl");
