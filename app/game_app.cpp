@@ -83,7 +83,14 @@ int GameApp::start() {
   if (!options_.assets.empty()) cfg.assets_dir = options_.assets;
   cfg.prefs_path = options_.prefs;
   cfg.seed = seed_;
+  cfg.log_to = log_targets();
   world_ = std::make_unique<stage::World>(cfg);
+  // The world has logged each broken file once; without them the game cannot run.
+  if (!world_->catalogues().file_errors().empty() || !world_->scenes().build_errors().empty()) {
+    std::fprintf(stderr, "yumstreet: cannot start: the game's files in %s are broken (above)\n",
+                 cfg.assets_dir.c_str());
+    return 1;
+  }
   if (options_.assets.empty() && world_->scenes().build_list().empty()) {
     std::fprintf(stderr,
                  "yumstreet: %s/scenes/build.json lists no scene yet; showing the test "
@@ -93,16 +100,16 @@ int GameApp::start() {
     cfg.assets_dir = YUM_FIXTURE_ASSETS;
     world_ = std::make_unique<stage::World>(cfg);
   }
-  for (const auto& e : world_->catalogues().errors()) std::fprintf(stderr, "%s\n", e.c_str());
+  // A scene that breaks during play goes back to the main menu.
+  world_->scenes().set_fallback("MainMenu");
   if (auto* ads = dynamic_cast<stage::LocalAdsSdk*>(world_->services().ads.get())) {
     bool shown = false;
     std::string why;
     if (!stage::read_stand_in_adverts(world_->catalogues().settings(), shown, why))
-      std::fprintf(stderr, "yumstreet: %s\n", why.c_str());
+      std::fprintf(stderr, "yumstreet: %s: %s\n",
+                   world_->catalogues().setting_file("stand_in_adverts").c_str(), why.c_str());
     ads->set_shows_adverts(shown || options_.show_ads);
   }
-  if (!world_->prefs().load_warning().empty())
-    std::fprintf(stderr, "yumstreet: %s\n", world_->prefs().load_warning().c_str());
 
   stage::SceneManager& scenes = world_->scenes();
   const bool numeric = scene.find_first_not_of("0123456789") == std::string::npos;
@@ -117,8 +124,10 @@ int GameApp::start() {
                  entry->name.c_str(), entry->index);
   }
   if (entry == nullptr) {
-    std::fprintf(stderr, "yumstreet: no scene '%s' in %s/scenes/build.json\n", scene.c_str(),
-                 cfg.assets_dir.c_str());
+    const std::string from =
+        options_.scene.empty() && replay_ ? options_.replay + ": line 1, field 'scene': " : "";
+    std::fprintf(stderr, "yumstreet: %sno scene '%s' in %s/scenes/build.json\n", from.c_str(),
+                 scene.c_str(), cfg.assets_dir.c_str());
     return 1;
   }
   scenes.load(entry->index);
@@ -130,6 +139,10 @@ int GameApp::start() {
     bc.window = {"Yum Street", options_.width, options_.height, options_.fullscreen};
     if (!backend_->open(*world_, bc, error)) {
       std::fprintf(stderr, "yumstreet: %s\n", error.c_str());
+      if (error.rfind("no window", 0) == 0)
+        std::fprintf(stderr,
+                     "Run without a window with --headless, or draw a frame with "
+                     "--screenshot FILE.png.\n");
       return 1;
     }
   } else if (!options_.screenshot.empty() &&
@@ -148,6 +161,22 @@ int GameApp::start() {
   world_->input().screen_size = stage_size();
   last_frame_ = Clock::now();
   return 0;
+}
+
+stage::LogTargets GameApp::log_targets() {
+  stage::LogTargets to;
+  to.lines = stdout;
+  to.problems = stderr;
+  if (options_.offscreen()) return to;
+  // In a window the terminal, if any, is not where the player looks: the lines go to a file.
+  std::string error;
+  if (!log_file_.open(log_folder(), error)) {
+    std::fprintf(stderr, "yumstreet: %s; log lines go to standard output\n", error.c_str());
+    return to;
+  }
+  to.file = log_file_.stream();
+  if (!options_.verbose) to.lines = nullptr;
+  return to;
 }
 
 bool GameApp::frame() {
@@ -179,10 +208,18 @@ bool GameApp::frame() {
     if (frames_ == 1) stats_.set_first_frame(ms_between(started_, Clock::now()));
   }
   stats_.add(ms_between(begin, Clock::now()));
-  if (backend_ && !backend_->vsync()) {
-    // No vsync: keep to about 60 frames a second rather than spin.
+  if (!options_.headless) {
+    // Only --headless runs as fast as it can. Elsewhere a frame that took less than its time
+    // waits for the rest: a vsync that does not block (no display server, some drivers) or an
+    // offscreen screenshot run would otherwise spin a core. A real 60 Hz vsync has already
+    // waited and sleeps nothing here.
     const double spent = ms_between(begin, Clock::now());
-    if (spent < 1000.0 * kStep) SDL_Delay(static_cast<Uint32>(1000.0 * kStep - spent));
+    if (spent < 1000.0 * kStep - 1.0) SDL_Delay(static_cast<Uint32>(1000.0 * kStep - spent));
+  }
+  if (world_->scenes().stuck()) {
+    std::fprintf(stderr, "yumstreet: a scene has errors and there is no scene to go back to\n");
+    stuck_ = true;
+    return false;
   }
   return !limit_reached();
 }
@@ -209,6 +246,7 @@ int GameApp::finish() {
       code = 1;
     }
   }
+  if (stuck_) code = 1;
   if (options_.stats) std::printf("%s", stats_.report().c_str());
   if (!world_->prefs().write_error().empty()) {
     std::fprintf(stderr, "yumstreet: preferences not saved: %s\n",

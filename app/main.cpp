@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/assets_folder.h"
 #include "app/game_app.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/prefs.h"
 
 namespace {
 
@@ -17,9 +19,12 @@ int check_scenes(const app::Options& o) {
   stage::WorldConfig cfg;
   if (!o.assets.empty()) cfg.assets_dir = o.assets;
   cfg.prefs_path = o.prefs;
+  cfg.echo_log = false;  // every error is printed once, below
   stage::World world(cfg);
-  auto errors = world.scenes().check_all();
-  for (const auto& e : world.catalogues().errors()) errors.push_back(e);
+  auto errors = world.catalogues().errors();
+  for (const auto& e : world.scenes().check_all()) errors.push_back(e);
+  if (!world.prefs().load_warning().empty())
+    std::fprintf(stderr, "warning: %s\n", world.prefs().load_warning().c_str());
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   std::printf("%zu scene(s) checked, %zu error(s)\n", world.scenes().build_list().size(),
               errors.size());
@@ -39,6 +44,13 @@ int main(int argc, char** argv) {
   if (o.help) {
     std::printf("%s", app::usage_text().c_str());
     return 0;
+  }
+  if (!o.assets.empty()) {
+    const std::string problem = app::assets_folder_problem(o.assets);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "yumstreet: %s\n", problem.c_str());
+      return 1;
+    }
   }
   if (o.check_scenes) return check_scenes(o);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/services/services.h"
 #include "tests/engine/core_fixture.h"
 
 using core_test::Recorder;
@@ -41,10 +42,11 @@ TEST(SceneLoader, ReportsEveryErrorWithFileObjectAndField) {
   EXPECT_EQ(got, expected);
 }
 
-TEST(SceneLoader, MalformedJsonNamesTheFile) {
-  auto r = stage::load_scene_text("{ \"objects\": [ ", "menu.json", "menu", 1);
+TEST(SceneLoader, MalformedJsonNamesTheFileLineAndColumn) {
+  auto r = stage::load_scene_text("{ \"objects\": [\n  { \"name\": } ] }", "menu.json", "menu", 1);
   ASSERT_EQ(r.errors.size(), 1u);
-  EXPECT_EQ(r.errors[0], "menu.json: not valid JSON");
+  EXPECT_EQ(r.errors[0].rfind("menu.json: not valid JSON at line 2, column 13: ", 0), 0u)
+      << r.errors[0];
 }
 
 TEST(SceneManager, LoadTakesEffectAtTheEndOfTheFrameAndSurvivorsStay) {
@@ -75,6 +77,30 @@ TEST(SceneManager, UnknownOrBrokenScenesChangeNothing) {
   EXPECT_TRUE(h.logged("scene 'Broken' has errors and was not started"));
   EXPECT_EQ(h.world().scenes().current_index(), 0);
   EXPECT_NE(h.find("FirstOnly"), nullptr);
+}
+
+TEST(SceneManager, ABrokenSceneDuringPlayIsNamedInAnAlertAndTheFallbackStarts) {
+  struct Case {
+    const char* fallback;
+    int scene_after;
+    bool stuck;
+  };
+  for (const Case c : {Case{"Second", 1, false}, Case{"", 0, true}, Case{"Broken", 0, true}}) {
+    SCOPED_TRACE(c.fallback);
+    Harness h(core_assets());
+    auto* alert = dynamic_cast<stage::HeadlessAlert*>(h.world().services().alert.get());
+    ASSERT_NE(alert, nullptr);
+    h.world().scenes().set_fallback(c.fallback);
+    ASSERT_TRUE(h.load_scene("First"));
+    h.world().scenes().load("Broken");
+    h.step();
+    EXPECT_EQ(h.world().scenes().current_index(), c.scene_after);
+    EXPECT_EQ(h.world().scenes().stuck(), c.stuck);
+    ASSERT_EQ(alert->shown().size(), 1u);
+    EXPECT_NE(alert->shown()[0].message.find("'Broken'"), std::string::npos);
+    h.step();
+    EXPECT_EQ(alert->shown().size(), 1u);  // once, not every frame
+  }
 }
 
 TEST(SceneManager, CheckAllReportsEveryBrokenFile) {

@@ -4,15 +4,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/data_file.h"
 #include "engine/services/audio_synth.h"
+
+#if defined(__linux__) || defined(__FreeBSD__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace stage::sdl {
 namespace {
 
 constexpr int kMixChannels = 32;
+
+// The sound libraries under SDL (ALSA above all) print their own complaints straight to
+// stderr, and SDL has no switch for them; while the device opens, stderr goes nowhere. What
+// matters reaches the log through SDL's error text.
+class QuietStderr {
+ public:
+#if defined(__linux__) || defined(__FreeBSD__)
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+#endif
+};
 
 }  // namespace
 
@@ -26,17 +58,23 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::open(const Catalogues& catalogues) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log_warning(std::string("no audio device, the game is silent: ") + SDL_GetError());
-      return false;
+  std::string failure;
+  {
+    QuietStderr quiet;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        failure = SDL_GetError();
+      else
+        started_audio_ = true;
     }
-    started_audio_ = true;
+    if (failure.empty() && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      failure = Mix_GetError();
+      if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      started_audio_ = false;
+    }
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log_warning(std::string("no audio device, the game is silent: ") + Mix_GetError());
-    if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    started_audio_ = false;
+  if (!failure.empty()) {
+    log_warning("no audio device, the game is silent: " + failure);
     return false;
   }
   open_ = true;
@@ -49,11 +87,25 @@ bool SdlAudio::open(const Catalogues& catalogues) {
 
 bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
                          const std::string& dir) {
+  if (recipe.is_null()) return false;  // a broken entry, reported when the catalogue was read
+  const std::string where = dir + "/sounds.json: sound '" + name + "': ";
   if (recipe.is_object() && recipe.contains("file") && recipe["file"].is_string()) {
-    const std::string path = dir + "/" + recipe["file"].get<std::string>();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    const std::string file = recipe["file"].get<std::string>();
+    std::string why, bytes;
+    if (!path_stays_inside(file, why)) {
+      log_error(where + "file " + why);
+      return false;
+    }
+    const std::string path = dir + "/" + file;
+    // Read here, not by the mixer, so that only a regular file of a bounded size is opened.
+    if (read_regular_file(path, kMediaFileLimit, bytes, why) != ReadResult::Ok) {
+      log_error(where + "'" + path + "' " + why);
+      return false;
+    }
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (chunk == nullptr) {
-      log_error("sound '" + name + "': cannot load '" + path + "': " + Mix_GetError());
+      log_error(where + "cannot load '" + path + "': " + Mix_GetError());
       return false;
     }
     clips_[name].chunk = chunk;
@@ -62,14 +114,14 @@ bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
   std::string error;
   std::vector<int16_t> mono = synthesise(recipe, rate_, error);
   if (!error.empty() || mono.empty()) {
-    log_error("sound '" + name + "': " + (error.empty() ? "no samples" : error));
+    log_error(where + (error.empty() ? "no samples" : error));
     return false;
   }
   // The recipe's mono 16-bit PCM, converted to whatever the device opened with.
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate_, format_, static_cast<Uint8>(channels_),
                         rate_) < 0) {
-    log_error("sound '" + name + "': " + SDL_GetError());
+    log_error(where + SDL_GetError());
     return false;
   }
   Clip& clip = clips_[name];
@@ -78,7 +130,7 @@ bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
   std::copy_n(reinterpret_cast<const Uint8*>(mono.data()), cvt.len, clip.pcm.begin());
   cvt.buf = clip.pcm.data();
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    log_error("sound '" + name + "': " + SDL_GetError());
+    log_error(where + SDL_GetError());
     clips_.erase(name);
     return false;
   }
