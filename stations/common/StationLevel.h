@@ -72,6 +72,10 @@ class StationLevel : public stage::Behaviour {
   stage::Routine home_btn();
 
   stage::Object* customer() const;
+  // Writes sprites[index] into ordered item `item` of bubble template `tmpl` under
+  // "Order_Container" (the stations that draw orders into the templates before copying).
+  void show_in_template(int tmpl, int item, const std::vector<stage::SpriteRef>& sprites,
+                        int index) const;
   // The coin reward whose press sent "coin": the object last pressed, or the coin mid-press.
   stage::Object* pressed_coin() const;
   const station::StationValues& values() const { return values_; }
