@@ -15,6 +15,8 @@
 #include "engine/data/catalogues.h"
 #include "engine/data/prefs.h"
 #include "engine/input/input.h"
+#include "engine/services/local_ads_sdk.h"
+#include "engine/services/services.h"
 
 namespace app {
 namespace {
@@ -92,6 +94,13 @@ int GameApp::start() {
     world_ = std::make_unique<stage::World>(cfg);
   }
   for (const auto& e : world_->catalogues().errors()) std::fprintf(stderr, "%s\n", e.c_str());
+  if (auto* ads = dynamic_cast<stage::LocalAdsSdk*>(world_->services().ads.get())) {
+    bool shown = false;
+    std::string why;
+    if (!stage::read_stand_in_adverts(world_->catalogues().settings(), shown, why))
+      std::fprintf(stderr, "yumstreet: %s\n", why.c_str());
+    ads->set_shows_adverts(shown || options_.show_ads);
+  }
   if (!world_->prefs().load_warning().empty())
     std::fprintf(stderr, "yumstreet: %s\n", world_->prefs().load_warning().c_str());
 

@@ -53,6 +53,8 @@ std::string usage_text() {
          "  --record FILE        write the pointer and touch input, frame by frame (JSON lines)\n"
          "  --replay FILE        play input written by --record\n"
          "  --fullscreen         start in fullscreen (F11 switches)\n"
+         "  --show-ads           the stand-in adverts show their banner and cards (default:\n"
+         "                       the settings' stand_in_adverts, else none, as with no fill)\n"
          "  --help               this text\n"
          "Runs without a window stop after 60 frames unless --frames, --seconds or --replay\n"
          "says otherwise.\n";
@@ -107,7 +109,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--check-scenes", &o.check_scenes}, {"--stats", &o.stats},
-      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},
+      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},     {"--show-ads", &o.show_ads},
   };
   const std::map<std::string, const char*> expected = {
       {"--scene", "a build index or a scene name"},

@@ -57,21 +57,6 @@ class Reader {
     return url;
   }
 
-  double number(const char* key, double low, double high) {
-    const nlohmann::json* v = get(key);
-    if (!v) return 0;
-    if (!v->is_number()) {
-      fail(key, "must be a number");
-      return 0;
-    }
-    double d = v->get<double>();
-    if (d < low || d > high) {
-      fail(key, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
-      return 0;
-    }
-    return d;
-  }
-
  private:
   const nlohmann::json& settings_;
   std::vector<std::string>& errors_;
@@ -98,10 +83,6 @@ SettingsCheck read_game_settings(const nlohmann::json& settings) {
   g.privacy_page_url = r.address("privacy_page_url");
   g.game_store_url = r.address("game_store_url");
   g.maker_store_url = r.address("maker_store_url");
-  g.rewarded_keywords = r.text("rewarded_keywords");
-  g.rewarded_latitude = r.number("rewarded_latitude", -90, 90);
-  g.rewarded_longitude = r.number("rewarded_longitude", -180, 180);
-  g.rewarded_customer_id = r.text("rewarded_customer_id");
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's configuration from assets/settings.json (and the user's override file): ad-unit
-// ids, banner position, outside addresses and the rewarded video's targeting values.
+// ids, banner position and outside addresses.
 // read_game_settings is the one place that checks them.
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,11 +20,6 @@ struct GameSettings {
   std::string privacy_page_url;
   std::string game_store_url;
   std::string maker_store_url;
-
-  std::string rewarded_keywords;
-  double rewarded_latitude = 0;
-  double rewarded_longitude = 0;
-  std::string rewarded_customer_id;
 };
 
 struct SettingsCheck {

@@ -37,10 +37,6 @@ Mediation::Mediation() {
   if (!g.interstitial_ad_unit.empty()) _interstitialAdUnits.push_back(g.interstitial_ad_unit);
   if (!g.rewarded_video_ad_unit.empty()) _rewardedVideoAdUnits.push_back(g.rewarded_video_ad_unit);
   zanvoBannerPosition = g.banner_position;
-  rewarded_request_.keywords = g.rewarded_keywords;
-  rewarded_request_.latitude = g.rewarded_latitude;
-  rewarded_request_.longitude = g.rewarded_longitude;
-  rewarded_request_.customer_id = g.rewarded_customer_id;
   settings_errors_ = std::move(settings.errors);
 }
 
@@ -85,12 +81,11 @@ void Mediation::start() {
   for (const auto& e : settings_errors_) stage::log_error(e);
   stage::AdsSdk* ads = sdk();
   if (!ads) return;
-  // The SDK is initialised with the first banner id; without one there is nothing to start.
-  if (IsAdUnitArrayNullOrEmpty(_bannerAdUnits)) {
+  // The SDK is initialised with the first banner id; without one only that start is skipped.
+  if (IsAdUnitArrayNullOrEmpty(_bannerAdUnits))
     stage::log_error("Mediation: no banner ad unit; the ads SDK is not initialised");
-    return;
-  }
-  ads->initialize(_bannerAdUnits.front());
+  else
+    ads->initialize(_bannerAdUnits.front());
   ads->load_mediation_plugins(AdFormat::Banner, _bannerAdUnits);
   ads->load_mediation_plugins(AdFormat::Interstitial, _interstitialAdUnits);
   ads->load_mediation_plugins(AdFormat::RewardedVideo, _rewardedVideoAdUnits);
@@ -177,11 +172,19 @@ void Mediation::ShowInterstitial() {
 
 // ---- rewarded videos
 
+// Every rewarded request carries the same targeting: no mediation settings and no user-data
+// keywords, fixed keywords, place and customer.
+const stage::RewardedVideoRequest& Mediation::rewarded_request() {
+  static const stage::RewardedVideoRequest kRequest{
+      {}, "rewarded, video, zanvo", std::nullopt, 37.7833, 122.4167, "customer101"};
+  return kRequest;
+}
+
 void Mediation::RequestRewarded() {
   if (IsAdUnitArrayNullOrEmpty(_rewardedVideoAdUnits)) return;
   for (const auto& id : _rewardedVideoAdUnits) {
     log_debug("requesting rewarded video with AdUnit: " + id);
-    if (stage::AdsSdk* ads = sdk()) ads->request_rewarded_video(id, rewarded_request_);
+    if (stage::AdsSdk* ads = sdk()) ads->request_rewarded_video(id, rewarded_request());
   }
 }
 

@@ -49,11 +49,11 @@ class Mediation : public stage::Behaviour {
   void MakeSingleton();
   static bool IsAdUnitArrayNullOrEmpty(const std::vector<std::string>& ad_units);
   static stage::AdsSdk* sdk();
+  static const stage::RewardedVideoRequest& rewarded_request();
 
   std::vector<std::string> _bannerAdUnits;
   std::vector<std::string> _interstitialAdUnits;
   std::vector<std::string> _rewardedVideoAdUnits;
-  stage::RewardedVideoRequest rewarded_request_;
   std::vector<std::string> settings_errors_;
   int consent_subscription_ = 0;
 };

@@ -29,8 +29,12 @@ void BoxCollider::awake() {
 void BoxCollider::fit_to_sprite() {
   float depth = size.z;
   Vec3 fitted{1, 1, depth};
-  if (auto* r = object()->get<SpriteRenderer>(); r && r->sprite)
-    fitted = {r->sprite->size.x, r->sprite->size.y, depth};
+  if (auto* r = object()->get<SpriteRenderer>(); r && r->sprite) {
+    const Sprite& s = *r->sprite;
+    fitted = {s.size.x, s.size.y, depth};
+    // Over the drawn rectangle, wherever the sprite's pivot puts it.
+    center = {(0.5f - s.pivot.x) * s.size.x, (0.5f - s.pivot.y) * s.size.y, center.z};
+  }
   size = fitted;
 }
 

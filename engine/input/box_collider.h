@@ -1,7 +1,8 @@
 #pragma once
 // A box in its object's space (centre and size), turned, scaled and placed by the object's
 // world transform. Rays test the oriented box. A new collider without a size takes the size of
-// its object's sprite (else 1 x 1); its depth (size z) stays as given, 0 unless set.
+// its object's sprite (else 1 x 1) and lies over the sprite's drawn rectangle (its pivot
+// counted); its depth (size z) stays as given, 0 unless set.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/class_registry.h"
@@ -38,7 +39,8 @@ class BoxCollider : public Component {
   BoxSize size;
 
   void awake() override;
-  // Takes the x and y size of the SpriteRenderer's sprite on the same object, else 1 x 1.
+  // Takes the x and y size of the SpriteRenderer's sprite on the same object (centred on
+  // what it draws), else 1 x 1.
   void fit_to_sprite();
 
   // The first entry of `ray` into this box within max_distance (0 or less: never).

@@ -10,6 +10,7 @@ void SpriteRenderer::describe(ClassInfo<SpriteRenderer>& c) {
   c.field("sprite", &SpriteRenderer::sprite);
   c.field("color", &SpriteRenderer::color);
   c.field("order", &SpriteRenderer::order);
+  c.field("mask", &SpriteRenderer::mask);
 }
 
 STAGE_REGISTER(SpriteRenderer)

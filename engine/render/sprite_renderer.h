@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/data/catalogues.h"
 #include "engine/render/bounds.h"
+#include "engine/render/mask_regions.h"
 
 namespace stage {
 
@@ -16,6 +17,8 @@ class SpriteRenderer : public Component {
   SpriteRef sprite = nullptr;
   Color color;
   int order = 0;  // sorting order: higher draws later, on top
+  // Drawn only inside or only outside the scene's sprite masks; by default masks do not act.
+  MaskInteraction mask = MaskInteraction::None;
 
   // The axis-aligned world box around the sprite's rectangle (size and pivot) under the full
   // world transform. None while the object is inactive in the hierarchy; a switched-off

@@ -22,7 +22,7 @@ struct AdsScreen {
     double seconds_left = -1;  // closes by itself when it runs out; below 0: only a tap
   };
 
-  // A strip across the screen's width at its position.
+  // A banner of a phone's size at its position (see banner_rect).
   struct Strip {
     std::string ad_unit;
     BannerPosition position = BannerPosition::TopCenter;
@@ -32,5 +32,14 @@ struct AdsScreen {
   std::optional<Card> card;
   std::vector<Strip> banners;  // the visible ones, in creation order
 };
+
+// A rectangle in screen pixels, y down.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where a banner lies on a screen of w by h pixels: a phone banner's shape (320 by 50) a tenth
+// of the screen high, at its edge or corner, never wider than the screen.
+ScreenRect banner_rect(BannerPosition position, float w, float h);
 
 }  // namespace stage

@@ -28,11 +28,14 @@ void LocalAdsSdk::do_initialize(const std::string& ad_unit) {
 }
 
 void LocalAdsSdk::advance(float real_delta, Input& input) {
-  for (auto& b : banners_)
-    if (tick(b.load.seconds_left, real_delta)) refresh_banners();
-  for (auto& [id, load] : interstitials_) tick(load.seconds_left, real_delta);
-  for (auto& [id, load] : rewarded_)
-    if (tick(load.seconds_left, real_delta)) raise(AdsEvent::RewardedVideoLoaded);
+  // With no fill, a requested advert stays requested and never loads.
+  if (shows_adverts_) {
+    for (auto& b : banners_)
+      if (tick(b.load.seconds_left, real_delta)) refresh_banners();
+    for (auto& [id, load] : interstitials_) tick(load.seconds_left, real_delta);
+    for (auto& [id, load] : rewarded_)
+      if (tick(load.seconds_left, real_delta)) raise(AdsEvent::RewardedVideoLoaded);
+  }
   if (consent_dialog_ && tick(consent_dialog_->seconds_left, real_delta))
     raise(AdsEvent::ConsentDialogLoaded);
 
@@ -82,6 +85,7 @@ void LocalAdsSdk::do_create_banner(const std::string& ad_unit, BannerPosition po
     it->position = position;
   else
     banners_.push_back({ad_unit, position, Load{}, false});
+  if (!shows_adverts_) note("no banner to fill for " + ad_unit);
   refresh_banners();
 }
 
@@ -113,6 +117,7 @@ void LocalAdsSdk::do_destroy_banner(const std::string& ad_unit) {
 void LocalAdsSdk::do_request_interstitial(const std::string& ad_unit, const std::string&,
                                           const std::string&) {
   interstitials_.try_emplace(ad_unit);  // one already loading or loaded stays as it is
+  if (!shows_adverts_) note("no interstitial to fill for " + ad_unit);
 }
 
 bool LocalAdsSdk::do_is_interstitial_ready(const std::string& ad_unit) {
@@ -139,6 +144,7 @@ void LocalAdsSdk::do_show_interstitial(const std::string& ad_unit) {
 void LocalAdsSdk::do_request_rewarded_video(const std::string& ad_unit,
                                             const RewardedVideoRequest&) {
   rewarded_.try_emplace(ad_unit);
+  if (!shows_adverts_) note("no rewarded video to fill for " + ad_unit);
 }
 
 void LocalAdsSdk::do_show_rewarded_video(const std::string& ad_unit,
@@ -179,6 +185,18 @@ void LocalAdsSdk::do_show_consent_dialog() {
   card.text = "This game shows adverts. It keeps no personal data and sends none.";
   card.button = "OK";
   if (open_card(std::move(card))) consent_dialog_.reset();
+}
+
+bool read_stand_in_adverts(const nlohmann::json& settings, bool& shown, std::string& error) {
+  shown = false;
+  if (!settings.is_object() || !settings.contains("stand_in_adverts")) return true;
+  const nlohmann::json& v = settings["stand_in_adverts"];
+  if (v.is_string() && (v == "shown" || v == "hidden")) {
+    shown = v == "shown";
+    return true;
+  }
+  error = "setting 'stand_in_adverts' must be \"shown\" or \"hidden\", not " + v.dump();
+  return false;
 }
 
 }  // namespace stage

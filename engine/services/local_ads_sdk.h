@@ -1,10 +1,16 @@
 #pragma once
 // The ads SDK the game runs with: a local stand-in that needs no network and sends nothing
-// anywhere. A requested advert is "loaded" after a short real-time delay; an interstitial or a
-// rewarded video shows as a card over the game (which goes on underneath) until a tap or its
-// time closes it; a closed rewarded video grants its reward; banners show as strips. A show
-// without a loaded advert only writes a log line.
+// anywhere.
+//
+// By default it answers as a network with no advert to fill: every call is taken and logged,
+// but nothing ever loads, so no banner or card covers the game. With adverts shown (a setting
+// or the program's option, for checking the advert paths) a requested advert is "loaded" after
+// a short real-time delay; an interstitial or a rewarded video shows as a card over the game
+// (which goes on underneath) until a tap or its time closes it; a closed rewarded video grants
+// its reward; banners show at a phone banner's size. A show without a loaded advert only
+// writes a log line. The consent dialog is the SDK's own and works in both modes.
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/services/ads_screen.h"
 #include "engine/services/ads_sdk.h"
@@ -19,6 +25,11 @@ class LocalAdsSdk : public AdsSdk {
 
   const AdsScreen& screen() const { return screen_; }
   bool initialized() const { return initialized_; }
+
+  // Whether requested adverts load and show. Switched on, requests made while it was off
+  // start loading then.
+  void set_shows_adverts(bool on) { shows_adverts_ = on; }
+  bool shows_adverts() const { return shows_adverts_; }
 
   // Closes the card as a tap on it would (timers and taps come through advance).
   void close_card();
@@ -63,6 +74,7 @@ class LocalAdsSdk : public AdsSdk {
   void refresh_banners();
 
   bool initialized_ = false;
+  bool shows_adverts_ = false;
   std::vector<Banner> banners_;
   std::map<std::string, Load> interstitials_;
   std::map<std::string, Load> rewarded_;
@@ -72,5 +84,9 @@ class LocalAdsSdk : public AdsSdk {
   ConsentStatus status_ = ConsentStatus::Unknown;
   AdsScreen screen_;
 };
+
+// The settings' "stand_in_adverts": "shown" or "hidden" (the default when it is missing).
+// Sets `shown`; a value of another kind leaves it false and gives an error naming the setting.
+bool read_stand_in_adverts(const nlohmann::json& settings, bool& shown, std::string& error);
 
 }  // namespace stage

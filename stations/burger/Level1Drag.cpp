@@ -172,13 +172,6 @@ serving::Match Level1Drag::ordered_item_under(const Vec3& p) const {
   return serving::ordered_item_under(bubble, {1}, object(), p);
 }
 
-void Level1Drag::move_particle_to(Object* ordered) {
-  if (Object* fx = stage::find("p_match Variant")) {
-    Vec3 at = ordered->local_position();
-    fx->set_local_position({at.x, at.y, 0});
-  }
-}
-
 void Level1Drag::reset_product() {
   item::show(object(), false);
   object()->set_local_scale({0, 0, 0});
@@ -202,7 +195,7 @@ void Level1Drag::serve_products(const Vec3& p) {
   serving::Match ordered = ordered_item_under(p);
   if (!ordered) return;
   remove_drag(true);
-  move_particle_to(ordered.item);
+  serving::place_sparkle("p_match Variant", ordered);
   serving::serve(ordered, lv->a == 0 ? "p_match Variant" : "Match_Sound");
   reset_product();
 }
@@ -222,7 +215,7 @@ void Level1Drag::serve_glass(const Vec3& p) {
   if (!ordered) return;
   remove_drag(false);
   stage::destroy(object());
-  move_particle_to(ordered.item);
+  serving::place_sparkle("p_match Variant", ordered);
   serving::serve(ordered);
 }
 

@@ -33,6 +33,5 @@ class Level1Drag : public DragFrame {
   // The ordered item of the open order that the held item would serve at p, if any.
   serving::Match ordered_item_under(const stage::Vec3& p) const;
   void remove_drag(bool with_collider);
-  void move_particle_to(stage::Object* item);
   void reset_product();
 };

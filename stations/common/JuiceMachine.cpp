@@ -55,15 +55,15 @@ stage::Routine JuiceMachine::fill() {
   co_await stage::wait(v_.press_wait);
   item::set_sprite(level_.need(kButton), "burger/ready");
   item::play(kFillParticle);
+  // The fill rises from the bottom of the machine's window at its full width, and sinks back.
   if (stage::Object* fill = level_.need(kFill))
-    tween::scale_to(fill,
-                    {.x = 1.0f, .y = 1.0f, .time = v_.fill_time, .ease = stage::Ease::Linear});
+    tween::scale_to(fill, {.y = 1.0f, .time = v_.fill_time, .ease = stage::Ease::Linear});
   co_await stage::wait(v_.fill_time);
   item::stop(kFillParticle);
   item::set_sprite(level_.need(kButton), "burger/getting ready");
   make_glass();
   if (stage::Object* fill = level_.need(kFill))
-    tween::scale_to(fill, {.x = 0.0f, .y = 0.0f, .time = 1.0f, .ease = stage::Ease::OutExpo});
+    tween::scale_to(fill, {.y = 0.0f, .time = 1.0f, .ease = stage::Ease::OutExpo});
 }
 
 void JuiceMachine::make_glass() {

@@ -23,4 +23,11 @@ void serve(const Match& match, const char* sound) {
   if (sound) item::play(sound);
 }
 
+void place_sparkle(const char* particle, const Match& match) {
+  stage::Object* fx = match ? stage::find(particle) : nullptr;
+  if (!fx) return;
+  const stage::Vec3 at = match.item->position();
+  fx->set_position({at.x, at.y, fx->position().z});
+}
+
 }  // namespace serving

@@ -24,4 +24,8 @@ Match ordered_item_under(const stage::Object* bubble, const std::vector<int>& in
 // of the frame) and the sound object plays.
 void serve(const Match& match, const char* sound = "Match_Sound");
 
+// Puts the serve sparkle (a particle system found by name) on the ordered item, wherever its
+// bubble stands: the bubble follows its customer, so a position relative to it would not do.
+void place_sparkle(const char* particle, const Match& match);
+
 }  // namespace serving

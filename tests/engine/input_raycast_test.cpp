@@ -174,4 +174,21 @@ TEST(InputRaycast, NewColliderTakesTheSpriteSizeAndKeepsItsDepth) {
   EXPECT_EQ(static_cast<Vec3>(copy->get<BoxCollider>()->size), (Vec3{3, 3, 0.2f}));
 }
 
+// A collider fitted to a sprite lies over what the sprite draws, its pivot counted.
+TEST(InputRaycast, AFittedColliderCoversTheSpriteWhereverItsPivotPutsIt) {
+  stage::testing::Harness h;  // the game's sprites: "ui/loading_bar" is 6 x 0.4, pivot on the left
+  ASSERT_TRUE(h.load_scene_json(R"({ "objects": [
+    { "name": "Bar", "position": [-3, 1],
+      "components": [ { "type": "SpriteRenderer", "sprite": "ui/loading_bar" },
+                      { "type": "BoxCollider" } ] } ] })"));
+  struct Case {
+    float x, y;
+    bool hit;
+  };
+  const Case cases[] = {{-2.9f, 1, true}, {2.9f, 1, true},   {0, 1.15f, true},  {-3.1f, 1, false},
+                        {3.1f, 1, false}, {0, 1.25f, false}, {-5.9f, 1, false}, {-4.0f, 1, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(hit_name(ray_at(c.x, c.y)) == "Bar", c.hit) << c.x << ", " << c.y;
+}
+
 }  // namespace

@@ -33,7 +33,10 @@ TEST(SdlOverlay, BannerSitsAtItsEdgeAndTheCardCoversTheStage) {
     SDL_RenderClear(renderer);
     overlay.draw(screen, stage);
     SDL_RenderFlush(renderer);
-    EXPECT_LT(pixel(5, 355).r, 80) << "the strip along the bottom";
+    EXPECT_LT(pixel(320, 355).r, 80) << "the banner at the bottom's middle";
+    EXPECT_EQ(pixel(5, 355).r, 255) << "a phone banner, not the stage's full width";
+    EXPECT_EQ(pixel(635, 355).r, 255);
+    EXPECT_EQ(pixel(320, 320).r, 255) << "a tenth of the stage high";
     EXPECT_EQ(pixel(5, 5).r, 255) << "nothing at the top";
 
     screen.card = stage::AdsScreen::Card{

@@ -1,5 +1,5 @@
-// The local ads stand-in: loads after a short real-time delay, shows cards and strips, and
-// sends its events on a later frame.
+// The local ads stand-in: with adverts shown it loads after a short real-time delay, shows
+// cards and banners, and sends its events on a later frame; by default it fills nothing.
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -19,6 +19,7 @@ constexpr int kLoadFrames = 30;  // 0.5 s at 60 frames a second
 
 class LocalAdsTest : public ::testing::Test {
  protected:
+  void SetUp() override { sdk().set_shows_adverts(true); }
   LocalAdsSdk& sdk() { return dynamic_cast<LocalAdsSdk&>(*h.world().services().ads); }
   void tap() {
     h.world().input().mouse_down({640, 360});
@@ -133,6 +134,89 @@ TEST_F(LocalAdsTest, OneCardAtATime) {
   sdk().show_rewarded_video(kId, std::nullopt);  // still loaded: the refused show kept it
   ASSERT_TRUE(sdk().screen().card);
   EXPECT_EQ(sdk().screen().card->kind, AdsScreen::CardKind::RewardedVideo);
+}
+
+TEST(LocalAdsNoFill, ByDefaultEveryRequestIsTakenAndLoggedButNothingLoadsOrShows) {
+  stage::testing::Harness h;
+  auto& sdk = dynamic_cast<LocalAdsSdk&>(*h.world().services().ads);
+  EXPECT_FALSE(sdk.shows_adverts());
+  int loaded = 0;
+  sdk.subscribe(AdsEvent::RewardedVideoLoaded, [&] { ++loaded; });
+  sdk.create_banner(kId, BannerPosition::TopCenter);
+  sdk.show_banner(kId, true);
+  sdk.request_interstitial(kId, "", "");
+  sdk.request_rewarded_video(kId, {});
+  h.seconds(10);
+  sdk.show_interstitial(kId);
+  sdk.show_rewarded_video(kId, std::nullopt);
+  EXPECT_TRUE(sdk.screen().banners.empty());
+  EXPECT_FALSE(sdk.screen().card);
+  EXPECT_FALSE(sdk.is_interstitial_ready(kId));
+  EXPECT_EQ(loaded, 0);
+  for (const char* line :
+       {"no banner to fill for ", "no interstitial to fill for ", "no rewarded video to fill for ",
+        "no interstitial loaded for ", "no rewarded video loaded for "})
+    EXPECT_TRUE(h.logged(std::string("ads stand-in: ") + line + kId)) << line;
+  EXPECT_EQ(sdk.calls().size(), 7u);  // all recorded, the readiness question too
+
+  // Switched on, what was asked for loads as it would have.
+  sdk.set_shows_adverts(true);
+  h.step(kLoadFrames);
+  EXPECT_EQ(sdk.screen().banners.size(), 1u);
+  EXPECT_TRUE(sdk.is_interstitial_ready(kId));
+  EXPECT_EQ(loaded, 1);
+}
+
+TEST(LocalAdsNoFill, TheSettingNamesTheModeAndABadValueIsAnErrorNamingIt) {
+  struct Case {
+    nlohmann::json settings;
+    bool ok;
+    bool shown;
+  };
+  const Case cases[] = {
+      {nlohmann::json::object(), true, false},
+      {{{"stand_in_adverts", "hidden"}}, true, false},
+      {{{"stand_in_adverts", "shown"}}, true, true},
+      {{{"stand_in_adverts", true}}, false, false},
+      {{{"stand_in_adverts", "Shown"}}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.dump());
+    bool shown = !c.shown;
+    std::string error;
+    EXPECT_EQ(stage::read_stand_in_adverts(c.settings, shown, error), c.ok);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(error.find("'stand_in_adverts'") != std::string::npos, !c.ok) << error;
+  }
+}
+
+TEST(BannerRect, APhoneBannerATenthOfTheScreenHighAtItsEdgeOrCorner) {
+  struct Case {
+    BannerPosition position;
+    float x, y;
+  };
+  // 1280x720: 72 px high, 460.8 px wide.
+  const Case cases[] = {
+      {BannerPosition::TopLeft, 0, 0},
+      {BannerPosition::TopCenter, 409.6f, 0},
+      {BannerPosition::TopRight, 819.2f, 0},
+      {BannerPosition::Centered, 409.6f, 324},
+      {BannerPosition::BottomLeft, 0, 648},
+      {BannerPosition::BottomCenter, 409.6f, 648},
+      {BannerPosition::BottomRight, 819.2f, 648},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(stage::banner_position_name(c.position));
+    const stage::ScreenRect r = stage::banner_rect(c.position, 1280, 720);
+    EXPECT_NEAR(r.x, c.x, 0.01);
+    EXPECT_NEAR(r.y, c.y, 0.01);
+    EXPECT_NEAR(r.w, 460.8f, 0.01);
+    EXPECT_NEAR(r.h, 72, 0.01);
+  }
+  // A screen narrower than a banner is never overflowed.
+  const stage::ScreenRect narrow = stage::banner_rect(BannerPosition::TopRight, 300, 720);
+  EXPECT_FLOAT_EQ(narrow.w, 300);
+  EXPECT_FLOAT_EQ(narrow.x, 0);
 }
 
 }  // namespace

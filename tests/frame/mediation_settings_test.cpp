@@ -15,7 +15,7 @@ nlohmann::json shipped_settings() {
   return nlohmann::json::parse(text.str());
 }
 
-TEST(GameSettingsTest, TheShippedSettingsAreValidAndCarryTheRewardedTargeting) {
+TEST(GameSettingsTest, TheShippedSettingsAreValid) {
   SettingsCheck check = read_game_settings(shipped_settings());
   EXPECT_TRUE(check.ok()) << (check.errors.empty() ? "" : check.errors.front());
   const GameSettings& g = check.values;
@@ -23,10 +23,6 @@ TEST(GameSettingsTest, TheShippedSettingsAreValidAndCarryTheRewardedTargeting) {
   EXPECT_EQ(g.interstitial_ad_unit.size(), 32u);
   EXPECT_EQ(g.rewarded_video_ad_unit.size(), 32u);
   EXPECT_EQ(g.banner_position, stage::BannerPosition::TopCenter);
-  EXPECT_EQ(g.rewarded_keywords, "rewarded, video, zanvo");
-  EXPECT_DOUBLE_EQ(g.rewarded_latitude, 37.7833);
-  EXPECT_DOUBLE_EQ(g.rewarded_longitude, 122.4167);
-  EXPECT_EQ(g.rewarded_customer_id, "customer101");
   for (const auto* url :
        {&g.privacy_document_url, &g.privacy_page_url, &g.game_store_url, &g.maker_store_url})
     EXPECT_FALSE(url->empty());
@@ -50,10 +46,6 @@ TEST(GameSettingsTest, EachBadValueIsOneErrorNamingItsSettingAndLeavesItEmpty) {
       {"privacy_document_url", "file:///etc/passwd"},
       {"game_store_url", "market://details?id=x y"},
       {"maker_store_url", nullptr},
-      {"rewarded_latitude", "37.7833"},
-      {"rewarded_latitude", 91},
-      {"rewarded_longitude", -181},
-      {"rewarded_customer_id", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
@@ -84,7 +76,7 @@ TEST(GameSettingsTest, BadIdsAndAddressesAreNotPassedOn) {
 
 TEST(GameSettingsTest, SettingsThatAreNotAnObjectReportEverySettingMissing) {
   SettingsCheck check = read_game_settings(nlohmann::json::array());
-  EXPECT_EQ(check.errors.size(), 12u);
+  EXPECT_EQ(check.errors.size(), 8u);
   EXPECT_EQ(check.errors.front(), "setting 'banner_ad_unit' is missing");
 }
 

@@ -35,11 +35,7 @@ nlohmann::json full_settings() {
           {"privacy_document_url", "https://yumstreet.example/privacy-document"},
           {"privacy_page_url", "https://yumstreet.example/privacy"},
           {"game_store_url", "market://details?id=example.yumstreet"},
-          {"maker_store_url", "market://dev?id=example.yumstreet.makers"},
-          {"rewarded_keywords", "rewarded, video, zanvo"},
-          {"rewarded_latitude", 37.7833},
-          {"rewarded_longitude", 122.4167},
-          {"rewarded_customer_id", "customer101"}};
+          {"maker_store_url", "market://dev?id=example.yumstreet.makers"}};
 }
 
 const char* kAdsScene =
@@ -70,8 +66,10 @@ class MediationTest : public ::testing::Test {
     options.assets_dir = assets;
     h_.reset();  // one world at a time
     h_ = std::make_unique<stage::testing::Harness>(options);
-    if (!use_stand_in_)
+    if (!use_stand_in_) {
       sdk_ = &h_->world().services().install_ads(std::make_unique<stage::RecordingAdsSdk>());
+      sdk_->regulation = sdk_regulation_;
+    }
     EXPECT_TRUE(h_->load_scene_json(scene));
     h_->step();
     return *h_;
@@ -98,6 +96,7 @@ class MediationTest : public ::testing::Test {
   std::unique_ptr<stage::testing::Harness> h_;
   stage::RecordingAdsSdk* sdk_ = nullptr;
   bool use_stand_in_ = false;
+  RegulationAnswer sdk_regulation_ = RegulationAnswer::Unknown;
   int games_ = 0;  // keep the game's own stand-in SDK
 };
 
@@ -177,11 +176,19 @@ TEST_F(MediationTest, EmptyListsLogOnlyWhereTheyShouldAndNeverReachTheSdk) {
   settings.erase("banner_ad_unit");
   settings.erase("interstitial_ad_unit");
   settings.erase("rewarded_video_ad_unit");
+  sdk_regulation_ = RegulationAnswer::Yes;
   auto& h = start(settings);
-  // Without a banner id there is nothing to initialise with: an error, not a crash.
+  // Without a banner id there is nothing to initialise with: an error, not a crash. The
+  // plug-ins still load and the consent dialog is still listened for.
   EXPECT_TRUE(h.logged("Mediation: no banner ad unit; the ads SDK is not initialised"));
   EXPECT_TRUE(h.logged("setting 'banner_ad_unit' is missing"));
-  EXPECT_TRUE(sdk_->calls().empty());
+  EXPECT_EQ(sdk_->calls(),
+            (Lines{"load_mediation_plugins(banner, [])", "load_mediation_plugins(interstitial, [])",
+                   "load_mediation_plugins(rewarded_video, [])"}));
+  sdk_->emit(AdsEvent::ConsentDialogLoaded);
+  h.step();
+  EXPECT_EQ(sdk_->calls_of("show_consent_dialog").size(), 1u);
+  sdk_->clear_calls();
 
   struct Case {
     const char* name;
@@ -204,6 +211,16 @@ TEST_F(MediationTest, EmptyListsLogOnlyWhereTheyShouldAndNeverReachTheSdk) {
     EXPECT_EQ(logs, c.logs);
     EXPECT_TRUE(calls.empty());
   }
+}
+
+TEST_F(MediationTest, TheRewardedTargetingIsFixedWhateverTheSettingsSay) {
+  nlohmann::json settings = full_settings();
+  settings["rewarded_keywords"] = "something else";
+  settings["rewarded_latitude"] = 1.5;
+  settings["rewarded_customer_id"] = "someone";
+  start(settings);
+  auto [logs, calls] = run(&Mediation::RequestRewarded);
+  EXPECT_EQ(calls, Lines{kRequestRewarded});
 }
 
 TEST_F(MediationTest, BannerPositionComesFromSettingsThenSceneDataAndOnlySevenValuesCreate) {

@@ -18,11 +18,6 @@ constexpr SDL_Color kButtonFill{240, 120, 40, 255};
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kStrip{40, 40, 48, 235};
 
-bool at_top(BannerPosition p) {
-  return p == BannerPosition::TopLeft || p == BannerPosition::TopCenter ||
-         p == BannerPosition::TopRight;
-}
-
 }  // namespace
 
 void OverlayDraw::draw(World& world, const Viewport& stage) {
@@ -58,13 +53,9 @@ void OverlayDraw::label(int slot, const std::string& text, float cx, float cy, f
 void OverlayDraw::draw(const AdsScreen& screen, const Viewport& stage) {
   const float W = static_cast<float>(stage.w), H = static_cast<float>(stage.h);
   for (const auto& b : screen.banners) {
-    // A phone banner is about a tenth of the screen's height, across its width.
-    const float h = H * 0.1f;
-    const float y = b.position == BannerPosition::Centered ? (H - h) / 2
-                    : at_top(b.position)                   ? 0
-                                                           : H - h;
-    fill({0, y, W, h}, kStrip);
-    label(kBanner, b.text, W / 2, y + h / 2, h * 0.55f, W * 0.9f, kWhite);
+    const ScreenRect r = banner_rect(b.position, W, H);
+    fill({r.x, r.y, r.w, r.h}, kStrip);
+    label(kBanner, b.text, r.x + r.w / 2, r.y + r.h / 2, r.h * 0.55f, r.w * 0.9f, kWhite);
   }
   if (!screen.card) return;
   const AdsScreen::Card& card = *screen.card;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 
@@ -76,10 +77,16 @@ void SceneDraw::draw(World& world, const Viewport& viewport) {
   SDL_RenderClear(renderer_);
   SDL_Rect stage{viewport.x, viewport.y, viewport.w, viewport.h};
   SDL_RenderSetViewport(renderer_, &stage);
-  SDL_Rect clip{0, 0, viewport.w, viewport.h};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  stage_clip_ = {0, 0, viewport.w, viewport.h};
+  SDL_RenderSetClipRect(renderer_, &stage_clip_);
 
   StageView view = StageView::of(world, viewport.w, viewport.h);
+  masks_.clear();
+  for (const Bounds& b : active_masks(world)) {
+    const SDL_FPoint a = view.project(b.min), c = view.project(b.max);
+    masks_.push_back(
+        {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
+  }
   textures_.set_pixels_per_unit(view.pixels_per_unit());
   items_drawn_ = 0;
   for (const DrawItem& item : draw_list(world)) draw_item(item, view);
@@ -99,7 +106,9 @@ void SceneDraw::draw_item(const DrawItem& item, const StageView& view) {
   Vec3 local[4];
   SDL_Texture* texture = nullptr;
   SDL_Color color;
+  MaskInteraction interaction = MaskInteraction::None;
   if (item.sprite) {
+    interaction = item.sprite->mask;
     const SpriteTexture& t = textures_.get(*item.sprite->sprite);
     texture = t.texture;
     sprite_corners(*item.sprite->sprite, local);
@@ -126,8 +135,29 @@ void SceneDraw::draw_item(const DrawItem& item, const StageView& view) {
   if (texture == nullptr || color.a == 0) return;
   SDL_FPoint screen[4];
   for (int i = 0; i < 4; ++i) screen[i] = view.project(item.transform.point(local[i]));
-  quad(texture, screen, kFullUv, color);
+  if (interaction == MaskInteraction::None)
+    quad(texture, screen, kFullUv, color);
+  else
+    masked_quad(texture, screen, color, interaction);
   ++items_drawn_;
+}
+
+void SceneDraw::masked_quad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
+                            MaskInteraction interaction) {
+  // The parts are cut from the whole stage, so the sprite's own edges are never clipped.
+  const MaskRect whole{0, 0, static_cast<float>(stage_clip_.w), static_cast<float>(stage_clip_.h)};
+  for (const MaskRect& part : visible_parts(whole, masks_, interaction)) {
+    // Whole pixels, rounded alike on both sides of a mask's edge so that parts meet exactly.
+    const int x0 = static_cast<int>(std::lround(part.x0)),
+              x1 = static_cast<int>(std::lround(part.x1));
+    const int y0 = static_cast<int>(std::lround(part.y0)),
+              y1 = static_cast<int>(std::lround(part.y1));
+    if (x1 <= x0 || y1 <= y0) continue;
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    quad(texture, corners, kFullUv, color);
+  }
+  SDL_RenderSetClipRect(renderer_, &stage_clip_);
 }
 
 void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, double now) {

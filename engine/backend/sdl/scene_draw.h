@@ -4,11 +4,13 @@
 #include <SDL2/SDL_render.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/stage_view.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/render/mask_regions.h"
 
 namespace stage {
 class World;
@@ -37,12 +39,17 @@ class SceneDraw {
 
  private:
   void draw_item(const DrawItem& item, const StageView& view);
+  // Draws the quad once per part of the stage its mask interaction leaves visible.
+  void masked_quad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color,
+                   MaskInteraction interaction);
   void draw_particles(const ParticleSystem& p, const StageView& view, double now);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   TextCache texts_;
   int items_drawn_ = 0;
+  std::vector<MaskRect> masks_;  // this frame's sprite masks, viewport pixels
+  SDL_Rect stage_clip_{};
 };
 
 SDL_Color to_sdl(const Color& c, float alpha_scale = 1);

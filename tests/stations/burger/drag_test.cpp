@@ -53,7 +53,7 @@ TEST_F(PlayByPointer, EachProductServesAMatchingOneItemOrderAndLeavesACoin) {
     stage::ObjectRef product = p.make();
     ASSERT_TRUE(product) << p.name;
     Object* ordered = bubble()->child(1);
-    Vec3 ordered_local = ordered->local_position();
+    Vec3 ordered_at = ordered->position();
     int particles = particle_plays(), matches = match_sounds(), leaves = leave_sounds();
     Vec3 rest = product->position();
     drag_item(product.get(), ordered->position());
@@ -62,8 +62,9 @@ TEST_F(PlayByPointer, EachProductServesAMatchingOneItemOrderAndLeavesACoin) {
     EXPECT_TRUE(h->logged("order1complete")) << p.name;
     EXPECT_EQ(leave_sounds(), leaves) << p.name;  // the drop ended the hold
     Object* fx = h->find("p_match Variant");
-    EXPECT_NEAR(fx->local_position().x, ordered_local.x, 1e-5);
-    EXPECT_NEAR(fx->local_position().y, ordered_local.y, 1e-5);
+    // The sparkle bursts on the served item, wherever its customer stands.
+    EXPECT_NEAR(fx->position().x, ordered_at.x, 1e-5) << p.name;
+    EXPECT_NEAR(fx->position().y, ordered_at.y, 1e-5) << p.name;
     if (p.plate_product) {
       // One item served with a plate product: the sparkle plays, no sound.
       EXPECT_EQ(particle_plays(), particles + 1) << p.name;

@@ -61,10 +61,22 @@ TEST_F(JuiceMachine, ThePourReadiesTheButtonWhichFillsOneGlassPerPour) {
   h->seconds(0.3);
   EXPECT_EQ(sprite(button()), "ready");
   EXPECT_TRUE(playing("Juice_Particle"));
+  // The fill rises from the bottom of the machine's window at the window's width.
+  const stage::Bounds window = *h->find("Juice_Machine")->get<stage::SpriteRenderer>()->bounds();
+  const stage::Bounds early = *fill()->get<stage::SpriteRenderer>()->bounds();
+  EXPECT_GT(early.size().y, 0.05f);
+  EXPECT_LT(early.size().y, 0.4f);
   ASSERT_TRUE(h->tap("Machine_Button"));  // a second press while it fills
   h->seconds(0.8);                        // 1.13 s after the press
   EXPECT_EQ(glasses()->child_count(), 0);
-  EXPECT_GT(fill()->local_scale().x, 0.9f);
+  EXPECT_GT(fill()->local_scale().y, 0.9f);
+  const stage::Bounds full = *fill()->get<stage::SpriteRenderer>()->bounds();
+  EXPECT_NEAR(full.min.y, early.min.y, 1e-4) << "the bottom stays where it is";
+  EXPECT_NEAR(full.size().x, early.size().x, 1e-4) << "full width from the start";
+  EXPECT_GT(full.size().y, 2 * early.size().y);
+  EXPECT_GT(full.min.x, window.min.x);
+  EXPECT_LT(full.max.x, window.max.x);
+  EXPECT_LT(full.max.y, window.max.y);
   h->seconds(0.1);
   ASSERT_EQ(glasses()->child_count(), 1);
   Object* glass = glasses()->child(0);
@@ -77,7 +89,8 @@ TEST_F(JuiceMachine, ThePourReadiesTheButtonWhichFillsOneGlassPerPour) {
   EXPECT_EQ(sprite(button()), "getting ready");
   EXPECT_FALSE(playing("Juice_Particle"));
   h->seconds(1.1);
-  EXPECT_FLOAT_EQ(fill()->local_scale().x, 0.0f);
+  EXPECT_FLOAT_EQ(fill()->local_scale().y, 0.0f);
+  EXPECT_FLOAT_EQ(fill()->local_scale().x, 1.0f);
   EXPECT_EQ(glasses()->child_count(), 1);  // the second press made nothing
   EXPECT_FALSE(button_on());
   EXPECT_FLOAT_EQ(button()->local_scale().x, 1.0f);
