@@ -1,7 +1,8 @@
-// The ice-land scenes keep the layout rules: every coin pressable wherever it lands, nothing to
-// press or read in the advert banner strip, every pulsing object authored at scale 1 (the milk
-// at its own 0.7), and the drop targets clear of where their items rest.
+// The ice-land scenes keep the layout rules of every station's scenes; coins stay pressable
+// with every item of both lines draggable, and the drop targets lie clear of their items.
 #include "engine/input/physics.h"
+#include "stations/iceland/IceValues.h"
+#include "tests/stations/common/scene_layout.h"
 #include "tests/stations/iceland/ice_fixture.h"
 
 using ice_test::IceScene;
@@ -11,20 +12,6 @@ using stage::Vec3;
 namespace {
 
 constexpr float kBannerBottom = 3.6f - 0.72f;  // the top tenth of the stage
-
-// Objects whose collider or text reaches into the banner strip.
-std::vector<std::string> in_banner(Object* o) {
-  std::vector<std::string> out;
-  if (!o->active_in_hierarchy()) return out;
-  float top = -100;
-  if (auto* r = o->get<stage::SpriteRenderer>(); r && o->get<stage::BoxCollider>() && r->bounds())
-    top = r->bounds()->max.y;
-  if (auto* t = o->get<stage::TextMesh>()) top = o->position().y + t->size / 2;
-  if (top > kBannerBottom) out.push_back(o->name());
-  for (int i = 0; i < o->child_count(); ++i)
-    for (auto& n : in_banner(o->child(i))) out.push_back(n);
-  return out;
-}
 
 class IceLayout : public IceScene {};
 
@@ -55,33 +42,43 @@ TEST_F(IceLayout, EveryCoinIsPressableWhereverItLands) {
     }
 }
 
-TEST_F(IceLayout, NothingToPressOrReadUnderTheBannerInEitherScene) {
-  for (int scene : {8, 13}) {
-    ASSERT_TRUE(h->load_scene(scene));
-    h->step();
-    std::vector<std::string> faults;
-    for (const auto& o : h->world().scene().roots())
-      for (auto& n : in_banner(o.get())) faults.push_back(n);
-    EXPECT_EQ(faults, std::vector<std::string>{}) << scene;
-  }
+std::string joined(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const auto& f : faults) out += "\n  " + f;
+  return out;
 }
 
-TEST_F(IceLayout, PulsingObjectsAreAuthoredAtScaleOneAndTheMilkAtItsOwn) {
-  for (int scene : {8, 13}) {
-    ASSERT_TRUE(h->load_scene(scene));
-    for (const char* n : {"Coffee_Jar", "Coffee_Jar1", "Water_Glass", "Machine1_Button",
-                          "Machine2_Button", "Machine1_Lever", "Machine2_Lever", "Coffe1_Cup",
-                          "Coffe2_Cup", "Coffee1", "Coffee2", "Milk"}) {
-      Object* o = h->find(n);
-      if (!o) {
-        EXPECT_EQ(scene, 13) << n;  // the finished drinks are the level's only
-        continue;
-      }
-      float s = std::string(n) == "Milk" ? 0.7f : 1.0f;
-      EXPECT_EQ(o->local_scale().x, s) << scene << " " << n;
-      EXPECT_EQ(o->local_scale().y, s) << scene << " " << n;
-    }
-  }
+// Every object either scene pulses; the milk rests at 0.7 in both, as its pour sets it.
+const std::vector<std::string> kPulsing = {
+    "Coffee_Jar", "Coffee_Jar1",     "Water_Glass",     "Milk",           "Coffe1_Cup",
+    "Coffe2_Cup", "Machine1_Button", "Machine2_Button", "Machine1_Lever", "Machine2_Lever"};
+
+TEST(IceSceneLayout, TheLevelKeepsEveryLayoutRule) {
+  const station::StationValues& v = iceland::values();
+  layout_test::SceneRules rules;
+  rules.scene = ice_test::kIceLevel;
+  layout_test::CoinSpots coins;
+  coins.sprites = {"burger/14", "burger/15"};
+  coins.stand_min = v.stand_min;
+  coins.stand_max = v.stand_max;
+  coins.customer_y = 0.2f;
+  coins.coin_dy.assign(v.coin_dy.begin(), v.coin_dy.end());
+  rules.coins = coins;
+  rules.pulsing = kPulsing;
+  rules.pulsing.push_back("Coffee1");
+  rules.pulsing.push_back("Coffee2");
+  rules.pulse_scale_exceptions["Milk"] = 0.7f;
+  const auto faults = layout_test::layout_faults(rules);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST(IceSceneLayout, TheTutorialKeepsEveryLayoutRule) {
+  layout_test::SceneRules rules;
+  rules.scene = 13;  // its one coin is tapped by the demonstration's hand, not by the child
+  rules.pulsing = kPulsing;
+  rules.pulse_scale_exceptions["Milk"] = 0.7f;
+  const auto faults = layout_test::layout_faults(rules);
+  EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 TEST_F(IceLayout, EachDropTargetHasBoundsAndLiesClearOfWhereItsItemRests) {
