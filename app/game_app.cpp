@@ -84,6 +84,12 @@ int GameApp::start() {
   cfg.prefs_path = options_.prefs;
   cfg.seed = seed_;
   world_ = std::make_unique<stage::World>(cfg);
+  // The world has logged each broken file once; without them the game cannot run.
+  if (!world_->catalogues().file_errors().empty() || !world_->scenes().build_errors().empty()) {
+    std::fprintf(stderr, "yumstreet: cannot start: the game's files in %s are broken (above)\n",
+                 cfg.assets_dir.c_str());
+    return 1;
+  }
   if (options_.assets.empty() && world_->scenes().build_list().empty()) {
     std::fprintf(stderr,
                  "yumstreet: %s/scenes/build.json lists no scene yet; showing the test "
@@ -93,16 +99,14 @@ int GameApp::start() {
     cfg.assets_dir = YUM_FIXTURE_ASSETS;
     world_ = std::make_unique<stage::World>(cfg);
   }
-  for (const auto& e : world_->catalogues().errors()) std::fprintf(stderr, "%s\n", e.c_str());
   if (auto* ads = dynamic_cast<stage::LocalAdsSdk*>(world_->services().ads.get())) {
     bool shown = false;
     std::string why;
     if (!stage::read_stand_in_adverts(world_->catalogues().settings(), shown, why))
-      std::fprintf(stderr, "yumstreet: %s\n", why.c_str());
+      std::fprintf(stderr, "yumstreet: %s: %s\n",
+                   world_->catalogues().setting_file("stand_in_adverts").c_str(), why.c_str());
     ads->set_shows_adverts(shown || options_.show_ads);
   }
-  if (!world_->prefs().load_warning().empty())
-    std::fprintf(stderr, "yumstreet: %s\n", world_->prefs().load_warning().c_str());
 
   stage::SceneManager& scenes = world_->scenes();
   const bool numeric = scene.find_first_not_of("0123456789") == std::string::npos;
@@ -117,8 +121,10 @@ int GameApp::start() {
                  entry->name.c_str(), entry->index);
   }
   if (entry == nullptr) {
-    std::fprintf(stderr, "yumstreet: no scene '%s' in %s/scenes/build.json\n", scene.c_str(),
-                 cfg.assets_dir.c_str());
+    const std::string from =
+        options_.scene.empty() && replay_ ? options_.replay + ": line 1, field 'scene': " : "";
+    std::fprintf(stderr, "yumstreet: %sno scene '%s' in %s/scenes/build.json\n", from.c_str(),
+                 scene.c_str(), cfg.assets_dir.c_str());
     return 1;
   }
   scenes.load(entry->index);

@@ -1,16 +1,23 @@
 #include "app/input_record.h"
 
+#include <climits>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_number.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/data/data_file.h"
+#include "engine/data/entry_reader.h"
 #include "engine/input/camera.h"
 
 namespace app {
 namespace {
 
 using Kind = PointerEvent::Kind;
+
+constexpr double kLongestDt = 1.0;         // seconds; a recorded step is at most 0.1
+constexpr size_t kLongestSceneName = 200;  // bytes
 
 const std::map<Kind, std::string>& kind_names() {
   static const std::map<Kind, std::string> names = {{Kind::MouseDown, "down"},
@@ -71,48 +78,87 @@ void InputRecorder::write(stage::World& world, float dt, float real_dt,
 }
 
 bool InputReplay::open(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the input record '" + path + "'";
+  std::string text, why;
+  if (stage::read_regular_file(path, stage::kReplayFileLimit, text, why) != stage::ReadResult::Ok) {
+    error = "cannot read the input record '" + path + "': it " + why;
     return false;
   }
-  std::string line;
-  int number = 0;
-  auto bad = [&](const std::string& why) {
-    error = path + ":" + std::to_string(number) + ": " + why;
+  std::vector<std::string> errors;
+  size_t number = 0;
+  auto bad = [&](const std::string& message) {
+    error = errors.empty() ? path + ": line " + std::to_string(number) + ": " + message
+                           : errors.front();
     return false;
   };
-  while (std::getline(in, line)) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
     ++number;
     if (line.empty()) continue;
-    auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return bad("not a JSON object");
+    nlohmann::json j;
+    if (!stage::parse_json_text(line, j, why)) return bad(why);
+    stage::EntryReader read(j, path + ": line " + std::to_string(number), errors);
+    if (!read.object()) return bad("");
     if (number == 1) {
       if (!j.contains("yumstreet_input")) return bad("not an input record of this game");
-      seed_ = j.value("seed", uint64_t{1});
-      scene_ = j.value("scene", std::string("0"));
+      if (const nlohmann::json* seed = read.find("seed")) {
+        if (!seed->is_number_unsigned() &&
+            !(seed->is_number_integer() && seed->get<int64_t>() >= 0)) {
+          read.fail("seed", "expected a whole number >= 0");
+          return bad("");
+        }
+        seed_ = seed->get<uint64_t>();
+      }
+      scene_ = "0";
+      if (read.find("scene") &&
+          (!read.text("scene", kLongestSceneName, scene_, false) || scene_.empty())) {
+        if (read.failures() == 0) read.fail("scene", "is empty");
+        return bad("");
+      }
       continue;
     }
     RecordedFrame f;
-    if (!j.contains("dt") || !j["dt"].is_number() || !j.contains("events") ||
-        !j["events"].is_array())
-      return bad("a frame needs \"dt\" and \"events\"");
-    f.dt = j["dt"].get<float>();
-    f.real_dt = j.value("real_dt", f.dt);
-    for (const auto& e : j["events"]) {
-      if (!e.is_array() || e.size() != 4 || !e[0].is_string() || !e[1].is_number_integer() ||
-          !e[2].is_number() || !e[3].is_number())
-        return bad("an event is [kind, finger, x, y]");
+    double dt = 0, real_dt = 0;
+    if (!read.number("dt", 0, kLongestDt, dt, true)) return bad("");
+    real_dt = dt;
+    if (read.find("real_dt") && !read.number("real_dt", 0, kLongestDt, real_dt, false))
+      return bad("");
+    const nlohmann::json* events = read.find("events");
+    if (!events || !events->is_array()) {
+      read.fail("events", "expected a list of [kind, finger, x, y]");
+      return bad("");
+    }
+    f.dt = static_cast<float>(dt);
+    f.real_dt = static_cast<float>(real_dt);
+    for (size_t i = 0; i < events->size(); ++i) {
+      const nlohmann::json& e = (*events)[i];
+      const std::string field = "events[" + std::to_string(i) + "]";
+      long long finger = 0;
+      float x = 0, y = 0;
+      if (!e.is_array() || e.size() != 4 || !e[0].is_string() ||
+          !stage::json_whole(e[1], INT_MIN, INT_MAX, finger, why) ||
+          !stage::json_float(e[2], x, why) || !stage::json_float(e[3], y, why)) {
+        read.fail(field,
+                  "an event is [kind, finger, x, y] with a whole finger number and "
+                  "x, y within range");
+        return bad("");
+      }
       PointerEvent p;
       bool known = false;
       for (const auto& [kind, name] : kind_names())
-        if (name == e[0].get<std::string>()) {
+        if (name == e[0].get_ref<const std::string&>()) {
           p.kind = kind;
           known = true;
         }
-      if (!known) return bad("unknown event '" + e[0].get<std::string>() + "'");
-      p.finger = e[1].get<int>();
-      p.position = {e[2].get<float>(), e[3].get<float>()};
+      if (!known) {
+        read.fail(field, "unknown event '" + e[0].get<std::string>() + "'");
+        return bad("");
+      }
+      p.finger = static_cast<int>(finger);
+      p.position = {x, y};
       f.events.push_back(p);
     }
     frames_.push_back(std::move(f));

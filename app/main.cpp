@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/prefs.h"
 
 namespace {
 
@@ -17,9 +18,12 @@ int check_scenes(const app::Options& o) {
   stage::WorldConfig cfg;
   if (!o.assets.empty()) cfg.assets_dir = o.assets;
   cfg.prefs_path = o.prefs;
+  cfg.echo_log = false;  // every error is printed once, below
   stage::World world(cfg);
-  auto errors = world.scenes().check_all();
-  for (const auto& e : world.catalogues().errors()) errors.push_back(e);
+  auto errors = world.catalogues().errors();
+  for (const auto& e : world.scenes().check_all()) errors.push_back(e);
+  if (!world.prefs().load_warning().empty())
+    std::fprintf(stderr, "warning: %s\n", world.prefs().load_warning().c_str());
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   std::printf("%zu scene(s) checked, %zu error(s)\n", world.scenes().build_list().size(),
               errors.size());

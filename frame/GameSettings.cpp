@@ -8,8 +8,8 @@ namespace {
 
 class Reader {
  public:
-  Reader(const nlohmann::json& settings, std::vector<std::string>& errors)
-      : settings_(settings), errors_(errors) {}
+  Reader(const nlohmann::json& settings, std::vector<std::string>& errors, const FileOf& file_of)
+      : settings_(settings), errors_(errors), file_of_(file_of) {}
 
   const nlohmann::json* get(const char* key) {
     if (!settings_.is_object() || !settings_.contains(key)) {
@@ -19,8 +19,12 @@ class Reader {
     return &settings_[key];
   }
 
+  // A setting that is there is named with the file it came from.
   void fail(const char* key, const std::string& why) {
-    errors_.push_back("setting '" + std::string(key) + "' " + why);
+    std::string file = file_of_ && settings_.is_object() && settings_.contains(key) ? file_of_(key)
+                                                                                    : std::string();
+    errors_.push_back((file.empty() ? "" : file + ": ") + "setting '" + std::string(key) + "' " +
+                      why);
   }
 
   std::string text(const char* key) {
@@ -60,13 +64,14 @@ class Reader {
  private:
   const nlohmann::json& settings_;
   std::vector<std::string>& errors_;
+  const FileOf& file_of_;
 };
 
 }  // namespace
 
-SettingsCheck read_game_settings(const nlohmann::json& settings) {
+SettingsCheck read_game_settings(const nlohmann::json& settings, const FileOf& file_of) {
   SettingsCheck out;
-  Reader r(settings, out.errors);
+  Reader r(settings, out.errors, file_of);
   GameSettings& g = out.values;
   g.banner_ad_unit = r.ad_unit("banner_ad_unit");
   g.interstitial_ad_unit = r.ad_unit("interstitial_ad_unit");
@@ -88,6 +93,8 @@ SettingsCheck read_game_settings(const nlohmann::json& settings) {
 
 SettingsCheck current_game_settings() {
   if (stage::World* w = stage::World::current_or_null())
-    return read_game_settings(w->catalogues().settings());
+    return read_game_settings(w->catalogues().settings(), [w](const std::string& key) {
+      return w->catalogues().setting_file(key);
+    });
   return read_game_settings(nlohmann::json::object());
 }

@@ -2,6 +2,7 @@
 // The game's configuration from assets/settings.json (and the user's override file): ad-unit
 // ids, banner position and outside addresses.
 // read_game_settings is the one place that checks them.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ struct SettingsCheck {
   bool ok() const { return errors.empty(); }
 };
 
+// The file a setting came from, to name it in an error; empty when unknown.
+using FileOf = std::function<std::string(const std::string& key)>;
+
 // Reads and checks every game setting; a bad one keeps its empty default and adds an error.
-SettingsCheck read_game_settings(const nlohmann::json& settings);
+SettingsCheck read_game_settings(const nlohmann::json& settings, const FileOf& file_of = {});
 
 // The current world's settings, read and checked.
 SettingsCheck current_game_settings();

@@ -1,7 +1,10 @@
 #include "engine/core/field_codec.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
+
+#include "engine/core/json_number.h"
 
 namespace stage {
 
@@ -13,13 +16,15 @@ void LoadContext::error(const std::string& message) const {
 }
 
 void FieldCodec<int>::parse(const nlohmann::json& j, LoadContext& ctx, int& out) {
-  if (!j.is_number_integer()) return ctx.error("expected a whole number");
-  out = j.get<int>();
+  long long v = 0;
+  std::string why;
+  if (!json_whole(j, INT_MIN, INT_MAX, v, why)) return ctx.error(why);
+  out = static_cast<int>(v);
 }
 
 void FieldCodec<float>::parse(const nlohmann::json& j, LoadContext& ctx, float& out) {
-  if (!j.is_number()) return ctx.error("expected a number");
-  out = j.get<float>();
+  std::string why;
+  if (!json_float(j, out, why)) ctx.error(why);
 }
 
 void FieldCodec<bool>::parse(const nlohmann::json& j, LoadContext& ctx, bool& out) {
@@ -32,16 +37,22 @@ void FieldCodec<std::string>::parse(const nlohmann::json& j, LoadContext& ctx, s
   out = j.get<std::string>();
 }
 
-bool parse_vec3(const nlohmann::json& j, Vec3& out) {
+bool parse_vec3(const nlohmann::json& j, Vec3& out, std::string* why) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-  for (const auto& v : j)
-    if (!v.is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+  float v[3] = {0, 0, 0};
+  std::string problem;
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!json_float(j[i], v[i], problem)) {
+      if (why) *why = problem;
+      return false;
+    }
+  out = {v[0], v[1], v[2]};
   return true;
 }
 
 void FieldCodec<Vec3>::parse(const nlohmann::json& j, LoadContext& ctx, Vec3& out) {
-  if (!parse_vec3(j, out)) ctx.error("expected [x, y] or [x, y, z]");
+  std::string why;
+  if (!parse_vec3(j, out, &why)) ctx.error(why.empty() ? "expected [x, y] or [x, y, z]" : why);
 }
 
 bool parse_color(const nlohmann::json& j, Color& out) {
@@ -59,10 +70,11 @@ bool parse_color(const nlohmann::json& j, Color& out) {
     return true;
   }
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-  for (const auto& v : j)
-    if (!v.is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-         j.size() == 4 ? j[3].get<float>() : 1.0f};
+  float v[4] = {0, 0, 0, 1};
+  std::string why;
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!json_float(j[i], v[i], why)) return false;
+  out = {v[0], v[1], v[2], v[3]};
   return true;
 }
 

@@ -107,7 +107,7 @@ struct FieldCodec<std::vector<V>> {
 
 // Reads "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with channels 0..1.
 bool parse_color(const nlohmann::json& j, Color& out);
-// Reads [x, y] (z = 0) or [x, y, z].
-bool parse_vec3(const nlohmann::json& j, Vec3& out);
+// Reads [x, y] (z = 0) or [x, y, z] of numbers a float holds; `why` tells a number that is not.
+bool parse_vec3(const nlohmann::json& j, Vec3& out, std::string* why = nullptr);
 
 }  // namespace stage

@@ -1,35 +1,58 @@
 #include "engine/core/scene_manager.h"
 
-#include <fstream>
+#include <climits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/world.h"
+#include "engine/data/data_file.h"
+#include "engine/data/entry_reader.h"
 
 namespace stage {
 
+namespace {
+constexpr size_t kLongestSceneName = 200;  // bytes
+constexpr size_t kLongestSceneFile = 1024;
+}  // namespace
+
 SceneManager::SceneManager(World& world) : world_(world) {
-  std::string file = world.config().assets_dir + "/scenes/build.json";
-  std::ifstream in(file);
-  if (!in) return;  // a world without a build list can still run scenes given as text
-  std::stringstream buf;
-  buf << in.rdbuf();
-  auto j = nlohmann::json::parse(buf.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+  const std::string file = world.config().assets_dir + "/scenes/build.json";
+  nlohmann::json j;
+  std::string error;
+  const ReadResult r = load_json_file(file, kDataFileLimit, j, error, false);
+  if (r == ReadResult::Missing) return;  // a world without a build list still runs scene texts
+  if (r == ReadResult::Failed) {
+    build_errors_.push_back(error);
+    return;
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     build_errors_.push_back(file +
                             ": expected { \"scenes\": [ {\"index\", \"name\", \"file\"} ] }");
     return;
   }
-  for (auto& e : j["scenes"]) {
-    if (!e.is_object() || !e.contains("index") || !e["index"].is_number_integer() ||
-        !e.contains("name") || !e["name"].is_string() || !e.contains("file") ||
-        !e["file"].is_string()) {
-      build_errors_.push_back(
-          file + ": every entry needs an integer \"index\", a \"name\" and a \"file\"");
+  const nlohmann::json& list = j["scenes"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    EntryReader read(list[i], file + ": scenes[" + std::to_string(i) + "]", build_errors_);
+    if (!read.object()) continue;
+    long long index = 0;
+    std::string name, path, why;
+    read.whole("index", 0, INT_MAX, index, true);
+    if (read.text("name", kLongestSceneName, name, true) && name.empty())
+      read.fail("name", "is empty");
+    if (read.text("file", kLongestSceneFile, path, true) && !path_stays_inside(path, why))
+      read.fail("file", why);
+    if (read.failures() > 0) continue;
+    // One index or one name for two scenes would make a load depend on the order listed.
+    if (const BuildEntry* other = entry(static_cast<int>(index))) {
+      read.fail("index",
+                "build index " + std::to_string(index) + " is already scene '" + other->name + "'");
       continue;
     }
-    build_.push_back(
-        {e["index"].get<int>(), e["name"].get<std::string>(), e["file"].get<std::string>()});
+    if (const BuildEntry* other = entry(name)) {
+      read.fail("name", "scene '" + name + "' is already listed at build index " +
+                            std::to_string(other->index));
+      continue;
+    }
+    build_.push_back({static_cast<int>(index), name, path});
   }
 }
 

@@ -19,9 +19,12 @@ struct Sprite {
   nlohmann::json layers;   // drawn in order by the back end
 };
 
+// The longest text a sprite's text layer may hold (bytes).
+constexpr size_t kLongestSpriteText = 1000;
+
 struct SoundClip {
   std::string name;
-  nlohmann::json recipe;
+  nlohmann::json recipe;  // null for a clip whose entry is broken: it stays silent
   bool loop = false;
 };
 
@@ -36,14 +39,27 @@ class Catalogues {
   // Settings from assets/settings.json, overridden key by key by the user's settings file.
   const nlohmann::json& settings() const { return data_->settings; }
   std::string setting(const std::string& key, const std::string& fallback = "") const;
+  // The file a setting came from (the shipped one or the user's), for messages.
+  std::string setting_file(const std::string& key) const;
+  // Every problem found, each naming its file (and entry and field).
   const std::vector<std::string>& errors() const { return data_->errors; }
+  // Those of the errors that leave a shipped file unusable as a whole (unreadable, not JSON,
+  // not an object): the game cannot run on it.
+  const std::vector<std::string>& file_errors() const { return data_->file_errors; }
+  // sprites.json exists but could not be used: a reference to a sprite says nothing more.
+  bool sprites_unusable() const { return data_->sprites_unusable; }
+  bool sounds_unusable() const { return data_->sounds_unusable; }
 
  private:
   struct Data {
     std::map<std::string, Sprite> sprites;
     std::map<std::string, SoundClip> sounds;
     nlohmann::json settings = nlohmann::json::object();
+    std::map<std::string, std::string> setting_files;
     std::vector<std::string> errors;
+    std::vector<std::string> file_errors;
+    bool sprites_unusable = false;
+    bool sounds_unusable = false;
   };
   static std::shared_ptr<const Data> load(const std::string& dir);
   std::string dir_;

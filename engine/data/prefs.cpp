@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <vector>
+
+#include "engine/core/json_number.h"
+#include "engine/data/data_file.h"
 
 namespace stage {
 
@@ -43,40 +47,95 @@ void Prefs::set(const std::string& key, int value) {
   write();
 }
 
-void Prefs::load() {
+int Prefs::add(const std::string& key, int delta) {
+  const long long sum = static_cast<long long>(get(key)) + delta;
+  const int value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+  set(key, value);
+  return value;
+}
+
+std::string Prefs::aside_path() const {
   std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  std::string reason;
-  if (!in.good() && !in.eof()) reason = "it could not be read";
-  std::map<std::string, int> parsed;
-  if (reason.empty()) {
-    auto j = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      reason = "it is not a JSON object";
-    } else {
-      for (auto& [k, v] : j.items()) {
-        if (!v.is_number_integer()) {
-          reason = "the value of '" + k + "' is not a whole number";
-          break;
-        }
-        parsed[k] = v.get<int>();
-      }
-    }
+  std::string aside = path_ + ".damaged";
+  for (int i = 1; fs::exists(fs::symlink_status(aside, ec)); ++i)
+    aside = path_ + ".damaged." + std::to_string(i);
+  return aside;
+}
+
+void Prefs::load() {
+  std::string text, why;
+  const ReadResult read = read_regular_file(path_, kPrefsFileLimit, text, why);
+  if (read == ReadResult::Missing) return;
+  if (read == ReadResult::Failed) return move_aside("it " + why);
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;  // no values yet
+  nlohmann::json j;
+  if (!parse_json_text(text, j, why)) return move_aside("it is " + why);
+  if (!j.is_object()) return move_aside("it is not a JSON object");
+
+  std::vector<std::string> bad;
+  for (auto& [k, v] : j.items()) {
+    long long n = 0;
+    if (v.is_number_integer() && json_whole(v, INT_MIN, INT_MAX, n, why))
+      values_[k] = static_cast<int>(n);
+    else if (v.is_number_integer())
+      bad.push_back("the value of '" + k + "', " + v.dump() + ", is out of range (" +
+                    std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
+    else
+      bad.push_back("the value of '" + k + "' is not a whole number");
   }
-  if (reason.empty()) {
-    values_ = std::move(parsed);
+  if (bad.empty()) return;
+  // The other keys keep their values: the file is copied aside as it was, then rewritten
+  // without the values that cannot be held.
+  std::string reason = bad[0];
+  if (bad.size() > 1) reason += ", and " + std::to_string(bad.size() - 1) + " more";
+  const std::string aside = aside_path();
+  warning_ = "preferences file '" + path_ + "' is damaged (" + reason + "); ";
+  std::string error;
+  if (!write_file(aside, text, false, error)) {
+    // Without a copy nothing is written over the file: the values live for this run only.
+    keep_file_ = true;
+    warning_ += "it could not be copied aside (" + error + "), so it is left as it is";
     return;
   }
+  warning_ += "kept it as '" + aside + "'; the other keys keep their values";
+  write();
+}
+
+void Prefs::move_aside(const std::string& reason) {
   // Keep the damaged file for whoever wants to look at it; never overwrite it silently.
-  std::string aside = path_ + ".damaged";
-  for (int i = 1; fs::exists(aside, ec); ++i) aside = path_ + ".damaged." + std::to_string(i);
+  std::error_code ec;
+  const std::string aside = aside_path();
   fs::rename(path_, aside, ec);
   warning_ = "preferences file '" + path_ + "' is damaged (" + reason + "); moved it to '" + aside +
              "' and started from empty values";
-  if (ec) warning_ += " (moving failed: " + ec.message() + ")";
+  if (ec) {
+    keep_file_ = true;
+    warning_ += " (moving failed: " + ec.message() + "; it is left as it is)";
+  }
+}
+
+bool Prefs::write_file(const std::string& path, const std::string& text, bool replace,
+                       std::string& error) {
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (replace ? O_TRUNC : O_EXCL);
+  int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) {
+    error = "cannot write '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot write '" + path + "': " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::fsync(fd);
+  ::close(fd);
+  return true;
 }
 
 bool Prefs::write() {
@@ -87,24 +146,11 @@ bool Prefs::write() {
   for (auto& [k, v] : values_) j[k] = v;
   std::string text = j.dump(2) + "\n";
   std::string tmp = path_ + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) {
-    write_error_ = "cannot write '" + tmp + "': " + std::strerror(errno);
+  if (keep_file_) {
+    write_error_ = "'" + path_ + "' is damaged and could not be set aside, so it is not replaced";
     return false;
   }
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      write_error_ = "cannot write '" + tmp + "': " + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  ::fsync(fd);
-  ::close(fd);
+  if (!write_file(tmp, text, true, write_error_)) return false;
   if (::rename(tmp.c_str(), path_.c_str()) != 0) {
     write_error_ = "cannot replace '" + path_ + "': " + std::strerror(errno);
     return false;

@@ -8,12 +8,15 @@ namespace stage {
 
 class Prefs {
  public:
-  // Reads the file; a damaged one is moved aside and `warning` says where and why.
+  // Reads the file (empty reads as no values); a damaged one is kept aside as
+  // "<file>.damaged" before anything is written over it, and `load_warning` says where and why.
   explicit Prefs(std::string path);
 
   int get(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   void set(const std::string& key, int value);
+  // Adds to a value and stores it; the sum stops at the largest (or smallest) int, never wraps.
+  int add(const std::string& key, int delta);
   const std::string& path() const { return path_; }
   const std::string& load_warning() const { return warning_; }
   const std::string& write_error() const { return write_error_; }
@@ -24,11 +27,16 @@ class Prefs {
 
  private:
   void load();
+  void move_aside(const std::string& reason);
+  std::string aside_path() const;
   bool write();
+  static bool write_file(const std::string& path, const std::string& text, bool replace,
+                         std::string& error);
   std::string path_;
   std::map<std::string, int> values_;
   std::string warning_;
   std::string write_error_;
+  bool keep_file_ = false;  // damaged and not set aside: never written over
 };
 
 }  // namespace stage

@@ -1,10 +1,10 @@
 #include "engine/data/scene_loader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/json_number.h"
+#include "engine/data/data_file.h"
 
 namespace stage {
 
@@ -39,6 +39,7 @@ struct Builder {
       ctx.field = key;
       ctx.object_path = path;
       Vec3 v;
+      std::string why;
       if (key == "name" || key == "components" || key == "children") {
         continue;
       } else if (key == "tag") {
@@ -52,24 +53,26 @@ struct Builder {
         else
           ctx.error("expected true or false");
       } else if (key == "position") {
-        if (parse_vec3(value, v))
+        if (parse_vec3(value, v, &why))
           o->set_local_position(v);
         else
-          ctx.error("expected [x, y] or [x, y, z]");
+          ctx.error(why.empty() ? "expected [x, y] or [x, y, z]" : why);
       } else if (key == "rotation") {
-        if (value.is_number())
-          o->set_local_euler({0, 0, value.get<float>()});
-        else if (parse_vec3(value, v))
+        float f = 0;
+        if (value.is_number() && json_float(value, f, why))
+          o->set_local_euler({0, 0, f});
+        else if (!value.is_number() && parse_vec3(value, v, &why))
           o->set_local_euler(v);
         else
-          ctx.error("expected degrees about z, or [x, y, z]");
+          ctx.error(why.empty() ? "expected degrees about z, or [x, y, z]" : why);
       } else if (key == "scale") {
-        if (value.is_number())
-          o->set_local_scale({value.get<float>(), value.get<float>(), value.get<float>()});
-        else if (parse_vec3(value, v))
+        float f = 0;
+        if (value.is_number() && json_float(value, f, why))
+          o->set_local_scale({f, f, f});
+        else if (!value.is_number() && parse_vec3(value, v, &why))
           o->set_local_scale(j["scale"].size() == 2 ? Vec3{v.x, v.y, 1} : v);
         else
-          ctx.error("expected a number, [x, y] or [x, y, z]");
+          ctx.error(why.empty() ? "expected a number, [x, y] or [x, y, z]" : why);
       } else {
         ctx.error("unknown key");
       }
@@ -161,9 +164,11 @@ void Builder::adopt(Object& parent, Object* child) {
 SceneLoad load_scene_text(const std::string& text, const std::string& file, const std::string& name,
                           int build_index) {
   SceneLoad out;
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    out.errors.push_back(file + ": not valid JSON");
+  json doc;
+  std::string why;
+  // Nesting is bounded here, so building the objects below never recurses without end.
+  if (!parse_json_text(text, doc, why)) {
+    out.errors.push_back(file + ": " + why);
     return out;
   }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
@@ -185,15 +190,13 @@ SceneLoad load_scene_text(const std::string& text, const std::string& file, cons
 }
 
 SceneLoad load_scene_file(const std::string& path, const std::string& name, int build_index) {
-  std::ifstream in(path);
-  if (!in) {
+  std::string text, why;
+  if (read_regular_file(path, kDataFileLimit, text, why) != ReadResult::Ok) {
     SceneLoad out;
-    out.errors.push_back(path + ": cannot be read");
+    out.errors.push_back(path + ": " + why);
     return out;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return load_scene_text(buf.str(), path, name, build_index);
+  return load_scene_text(text, path, name, build_index);
 }
 
 }  // namespace stage

@@ -308,10 +308,17 @@ bool synth_tune(const json& t, int sample_rate, std::vector<int16_t>& out, std::
     double seconds;
   };
   std::vector<Note> parsed;
+  double total = 0;
   for (const json& n : *notes) {
     Note note{};
     if (!parse_note(n, note.freq, note.seconds, error)) return false;
     parsed.push_back(note);
+    total += note.seconds;
+  }
+  if (total > kLongestClip) {
+    return fail(error, "tune: the notes last " + std::to_string(static_cast<long long>(total)) +
+                           " seconds, longer than " +
+                           std::to_string(static_cast<int>(kLongestClip)) + " seconds");
   }
   // Note boundaries are rounded from the running time, so lengths never drift.
   double start = 0;

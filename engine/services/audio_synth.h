@@ -20,7 +20,8 @@
 namespace stage {
 
 // Mono PCM at sample_rate. On a malformed recipe `error` says what is wrong and the result is
-// empty. A "file" recipe yields empty PCM and no error: the audio back end loads files itself.
+// empty; no clip lasts longer than 60 seconds. A "file" recipe yields empty PCM and no error: the
+// audio back end loads files itself.
 std::vector<int16_t> synthesise(const nlohmann::json& recipe, int sample_rate, std::string& error);
 
 // The recipe's "loop" flag (false when absent or not a boolean).

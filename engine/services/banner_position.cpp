@@ -1,5 +1,9 @@
 #include "engine/services/banner_position.h"
 
+#include <climits>
+
+#include "engine/core/json_number.h"
+
 namespace stage {
 
 namespace {
@@ -17,9 +21,10 @@ const char* banner_position_name(BannerPosition p) {
 }
 
 std::optional<BannerPosition> parse_banner_position(const nlohmann::json& j) {
-  if (j.is_number_integer()) {
-    auto p = static_cast<BannerPosition>(j.get<int>());
-    if (is_banner_position(p)) return p;
+  if (j.is_number()) {
+    long long n = 0;
+    std::string why;
+    if (json_whole(j, 0, 6, n, why)) return static_cast<BannerPosition>(n);
     return std::nullopt;
   }
   if (j.is_string())
@@ -30,8 +35,12 @@ std::optional<BannerPosition> parse_banner_position(const nlohmann::json& j) {
 
 void FieldCodec<BannerPosition>::parse(const nlohmann::json& j, LoadContext& ctx,
                                        BannerPosition& out) {
-  if (j.is_number_integer()) {
-    out = static_cast<BannerPosition>(j.get<int>());
+  if (j.is_number()) {
+    // Any whole number an int holds is kept as it is: the ads layer refuses the unknown ones.
+    long long n = 0;
+    std::string why;
+    if (!json_whole(j, INT_MIN, INT_MAX, n, why)) return ctx.error(why);
+    out = static_cast<BannerPosition>(n);
     return;
   }
   if (auto p = parse_banner_position(j)) {

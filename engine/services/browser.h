@@ -11,8 +11,8 @@ class Browser {
   virtual ~Browser();
   // True when the address was handed on; anything else is refused with a warning.
   bool open_url(const std::string& url);
-  // https://, or a store address (market://, itms-apps://), with something after the scheme
-  // and no spaces or control characters.
+  // https://, or a store address (market://, itms-apps://), with something after the scheme,
+  // in well-formed UTF-8 with no space, separator or control character (Unicode ones too).
   static bool allowed(const std::string& url);
 
  protected:

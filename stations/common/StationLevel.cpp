@@ -190,7 +190,7 @@ void StationLevel::reward(const char* log_line, const station::CoinReward& kind,
   button->targetObject = stage::find(values_.level_object);
   button->ActionDown = "coin";
   auto& prefs = stage::world().prefs();
-  prefs.set(values_.counter_key, prefs.get(values_.counter_key) + 1);
+  prefs.add(values_.counter_key, 1);
 }
 
 void StationLevel::close_order(Object* c, Object* bubble) {
@@ -324,8 +324,7 @@ Routine StationLevel::coin() {
   p = counter ? counter->get_text() : std::string();
   stage::log_debug(p);
   auto& prefs = stage::world().prefs();
-  point1 = prefs.get(pref_keys::kCoins) + point;
-  prefs.set(pref_keys::kCoins, point1);
+  point1 = prefs.add(pref_keys::kCoins, point);  // stops at the largest int, never wraps
   stage::log_debug(std::to_string(point));
   if (counter) counter->set_text(std::to_string(point1));
 }

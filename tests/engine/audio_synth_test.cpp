@@ -197,6 +197,10 @@ TEST(AudioSynth, MalformedRecipesExplainThemselves) {
       {{{"file", 3}}, "file: expected a path"},
       {{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"loop", "yes"}},
        "'loop' must be true or false"},
+      // Each note is within a minute, but the tune as a whole is 16.7 hours of samples.
+      {{{"tune", {{"notes", std::vector<std::string>(1000, "C5:60")}}}},
+       "tune: the notes last 60000 seconds, longer than 60 seconds"},
+      {{{"tune", {{"notes", {"C5:30", "R:30.5"}}}}}, "longer than 60 seconds"},
   };
   for (const Case& c : cases) {
     std::string error;

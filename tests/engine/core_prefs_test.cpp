@@ -1,11 +1,14 @@
 // The preference store survives a kill at any moment and never silently overwrites damage.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -87,7 +90,7 @@ TEST(Prefs, DamagedFileIsSetAsideAndReported) {
     const char* reason;
   };
   for (const Case& c :
-       {Case{"{ \"Coins\": 12", "it is not a JSON object"},
+       {Case{"{ \"Coins\": 12", "it is not valid JSON at line 1, column "},
         Case{"[1, 2]", "it is not a JSON object"},
         Case{"{ \"Coins\": \"lots\" }", "the value of 'Coins' is not a whole number"}}) {
     TempDir d;
@@ -106,6 +109,137 @@ TEST(Prefs, DamagedFileIsSetAsideAndReported) {
     EXPECT_TRUE(warned) << c.text;
     h.prefs().set("Coins", 5);  // a new file; the damaged one is still kept
     EXPECT_EQ(read_file(file + ".damaged"), c.text);
+  }
+}
+
+int warnings(stage::testing::Harness& h) {
+  int n = 0;
+  for (const auto& l : h.log().lines()) n += l.level == stage::LogLevel::Warning;
+  return n;
+}
+
+TEST(Prefs, ValuesThatCannotBeHeldAreReportedAndTheOtherKeysKept) {
+  std::string many = "{";
+  for (int i = 0; i < 3000; ++i)
+    many += (i ? ", " : "") + ("\"k" + std::to_string(i) + "\": ") +
+            (i == 1500 ? "2147483648" : std::to_string(i));
+  many += "}";
+  struct Case {
+    std::string text;
+    std::string reason;
+    std::map<std::string, int> kept;
+    size_t count;
+  };
+  const Case cases[] = {
+      {R"({ "Coins": 120, "p": 4294967296, "burger": 1 })",
+       "the value of 'p', 4294967296, is out of range (-2147483648 to 2147483647)",
+       {{"Coins", 120}, {"burger", 1}},
+       2},
+      {many,
+       "the value of 'k1500', 2147483648, is out of range",
+       {{"k0", 0}, {"k2999", 2999}},
+       2999},
+      {R"({ "Coins": -2147483649, "a": -2147483648 })",
+       "the value of 'Coins', -2147483649, is out",
+       {{"a", INT_MIN}},
+       1},
+      {R"({ "Coins": 5, "name": "x", "list": [1] })",
+       "the value of 'list' is not a whole number, and 1 more",
+       {{"Coins", 5}},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    TempDir d;
+    const std::string file = d.path + "/prefs.json";
+    std::ofstream(file) << c.text;
+    {
+      stage::testing::HarnessOptions o;
+      o.prefs_path = file;
+      stage::testing::Harness h(o);
+      EXPECT_EQ(h.prefs().values().size(), c.count);
+      for (const auto& [key, value] : c.kept) EXPECT_EQ(h.prefs().get(key), value) << key;
+      EXPECT_EQ(warnings(h), 1);
+      const std::string& w = h.prefs().load_warning();
+      EXPECT_NE(w.find(c.reason), std::string::npos) << w.substr(0, 300);
+      EXPECT_NE(w.find("kept it as '" + file + ".damaged'"), std::string::npos) << w.substr(0, 300);
+    }
+    // The file as it was is kept; the store now holds the other keys, so the next start is clean.
+    EXPECT_EQ(read_file(file + ".damaged"), c.text);
+    stage::Prefs again(file);
+    EXPECT_TRUE(again.load_warning().empty()) << again.load_warning();
+    EXPECT_EQ(again.values().size(), c.count);
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(again.get(key), value) << key;
+  }
+}
+
+TEST(Prefs, AnEmptyFileReadsAsNoValuesAndStaysWhereItIs) {
+  for (const char* text : {"", "\n  \n"}) {
+    TempDir d;
+    const std::string file = d.path + "/prefs.json";
+    std::ofstream(file) << text;
+    stage::Prefs p(file);
+    EXPECT_TRUE(p.values().empty());
+    EXPECT_TRUE(p.load_warning().empty()) << p.load_warning();
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+    p.set("Coins", 3);
+    EXPECT_EQ(stage::Prefs(file).get("Coins"), 3);
+  }
+}
+
+TEST(Prefs, OnlyARegularFileOfBoundedSizeIsRead) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& file);
+    const char* reason;
+  };
+  const Case cases[] = {
+      // A FIFO with no writer would wait for ever; /dev/zero would never end.
+      {"fifo", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+       "it is not a regular file"},
+      {"endless", [](const std::string& f) { fs::create_symlink("/dev/zero", f); },
+       "it is not a regular file"},
+      {"folder", [](const std::string& f) { fs::create_directory(f); },
+       "it is a folder, not a file"},
+      {"huge",
+       [](const std::string& f) {
+         std::ofstream(f) << "{}";
+         fs::resize_file(f, 5u << 20);
+       },
+       "it is larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir d;
+    const std::string file = d.path + "/prefs.json";
+    c.make(file);
+    const auto before = fs::symlink_status(file).type();
+    stage::Prefs p(file);
+    EXPECT_NE(p.load_warning().find(c.reason), std::string::npos) << p.load_warning();
+    EXPECT_EQ(fs::symlink_status(file + ".damaged").type(), before);  // kept, as it was
+    p.set("Coins", 7);
+    EXPECT_EQ(stage::Prefs(file).get("Coins"), 7);
+  }
+}
+
+TEST(Prefs, AddingStopsAtTheLimitsInsteadOfWrapping) {
+  struct Case {
+    int start, delta, sum;
+  };
+  const Case cases[] = {{100, 20, 120},
+                        {100, -120, -20},
+                        {2147483632, 20, INT_MAX},
+                        {INT_MAX, 1, INT_MAX},
+                        {INT_MIN + 5, -10, INT_MIN},
+                        {INT_MIN, INT_MAX, -1}};
+  TempDir d;
+  const std::string file = d.path + "/prefs.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.delta));
+    stage::Prefs p(file);
+    p.set("Coins", c.start);
+    EXPECT_EQ(p.add("Coins", c.delta), c.sum);
+    EXPECT_EQ(stage::Prefs(file).get("Coins"), c.sum);
   }
 }
 

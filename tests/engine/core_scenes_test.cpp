@@ -41,10 +41,11 @@ TEST(SceneLoader, ReportsEveryErrorWithFileObjectAndField) {
   EXPECT_EQ(got, expected);
 }
 
-TEST(SceneLoader, MalformedJsonNamesTheFile) {
-  auto r = stage::load_scene_text("{ \"objects\": [ ", "menu.json", "menu", 1);
+TEST(SceneLoader, MalformedJsonNamesTheFileLineAndColumn) {
+  auto r = stage::load_scene_text("{ \"objects\": [\n  { \"name\": } ] }", "menu.json", "menu", 1);
   ASSERT_EQ(r.errors.size(), 1u);
-  EXPECT_EQ(r.errors[0], "menu.json: not valid JSON");
+  EXPECT_EQ(r.errors[0].rfind("menu.json: not valid JSON at line 2, column 13: ", 0), 0u)
+      << r.errors[0];
 }
 
 TEST(SceneManager, LoadTakesEffectAtTheEndOfTheFrameAndSurvivorsStay) {

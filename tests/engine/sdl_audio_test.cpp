@@ -4,8 +4,12 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/data/catalogues.h"
 #include "engine/render/audio.h"
@@ -65,6 +69,40 @@ TEST(SdlAudio, NoDeviceIsSilenceWithOneWarning) {
     EXPECT_FALSE(audio.is_open());
   }
   EXPECT_EQ(lines_with(h.log(), "no audio device"), 1);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, ClipsThatCannotBeMadeAreNamedAndStaySilent) {
+  namespace fs = std::filesystem;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string pattern = (fs::temp_directory_path() / "yum-audio-XXXXXX").string();
+  const std::string dir = ::mkdtemp(pattern.data());
+  std::string long_tune = "[";
+  for (int i = 0; i < 1000; ++i) long_tune += std::string(i ? "," : "") + "\"C5:60\"";
+  long_tune += "]";
+  std::ofstream(dir + "/sounds.json") << R"({ "ok": { "tone": { "freq": 440, "duration": 0.1 } },
+      "long": { "tune": { "notes": )" << long_tune
+                                      << R"( } },
+      "fifo": { "file": "fifo.wav" },
+      "folder": { "file": "." },
+      "missing": { "file": "none.wav" } })";
+  ASSERT_EQ(::mkfifo((dir + "/fifo.wav").c_str(), 0600), 0);  // no writer: must not be waited on
+  stage::testing::HarnessOptions o;
+  o.assets_dir = dir;
+  {
+    stage::testing::Harness h(o);
+    stage::sdl::SdlAudio audio;
+    ASSERT_TRUE(audio.open(h.world().catalogues())) << SDL_GetError();
+    EXPECT_EQ(audio.clip_count(), 1);
+    const std::string at = dir + "/sounds.json: sound '";
+    for (const std::string& e :
+         {at + "long': tune: the notes last 60000 seconds, longer than 60 seconds",
+          at + "fifo': '" + dir + "/fifo.wav' is not a regular file",
+          at + "folder': '" + dir + "/.' is a folder, not a file",
+          at + "missing': '" + dir + "/none.wav' does not exist"})
+      EXPECT_EQ(lines_with(h.log(), e), 1) << e;
+  }
+  fs::remove_all(dir);
   unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -26,6 +26,19 @@ TEST(BrowserTest, OpensOnlyHttpsAndStoreAddresses) {
       {"https://yumstreet.example/\n--flag", false},
       {" https://yumstreet.example/", false},
       {"", false},
+      // Letters beyond ASCII are fine; Unicode controls, separators and invisible marks are not.
+      {"https://yumstreet.example/caf\u00e9", true},
+      {"https://yumstreet.example/\u0085next", false},     // C1 next line
+      {"https://yumstreet.example/\u009b31m", false},      // C1 control sequence introducer
+      {"https://yumstreet.example/\u2029", false},         // paragraph separator
+      {"https://yumstreet.example/\u2028", false},         // line separator
+      {"https://yumstreet.example/a\u00a0b", false},       // no-break space
+      {"https://yumstreet.example/a\u3000b", false},       // ideographic space
+      {"https://yumstreet.example/\u202egnp.exe", false},  // right-to-left override
+      {"https://yumstreet.example/a\u200bb", false},       // zero width space
+      {"https://yumstreet.example/\xc2", false},           // cut-off UTF-8
+      {"https://yumstreet.example/\xc0\xaf", false},       // overlong '/'
+      {"https://yumstreet.example/\xed\xa0\x80", false},   // a surrogate
   };
   std::vector<std::string> expected;
   for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/data_file.h"
 #include "engine/services/audio_synth.h"
 
 namespace stage::sdl {
@@ -49,11 +50,25 @@ bool SdlAudio::open(const Catalogues& catalogues) {
 
 bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
                          const std::string& dir) {
+  if (recipe.is_null()) return false;  // a broken entry, reported when the catalogue was read
+  const std::string where = dir + "/sounds.json: sound '" + name + "': ";
   if (recipe.is_object() && recipe.contains("file") && recipe["file"].is_string()) {
-    const std::string path = dir + "/" + recipe["file"].get<std::string>();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    const std::string file = recipe["file"].get<std::string>();
+    std::string why, bytes;
+    if (!path_stays_inside(file, why)) {
+      log_error(where + "file " + why);
+      return false;
+    }
+    const std::string path = dir + "/" + file;
+    // Read here, not by the mixer, so that only a regular file of a bounded size is opened.
+    if (read_regular_file(path, kMediaFileLimit, bytes, why) != ReadResult::Ok) {
+      log_error(where + "'" + path + "' " + why);
+      return false;
+    }
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (chunk == nullptr) {
-      log_error("sound '" + name + "': cannot load '" + path + "': " + Mix_GetError());
+      log_error(where + "cannot load '" + path + "': " + Mix_GetError());
       return false;
     }
     clips_[name].chunk = chunk;
@@ -62,14 +77,14 @@ bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
   std::string error;
   std::vector<int16_t> mono = synthesise(recipe, rate_, error);
   if (!error.empty() || mono.empty()) {
-    log_error("sound '" + name + "': " + (error.empty() ? "no samples" : error));
+    log_error(where + (error.empty() ? "no samples" : error));
     return false;
   }
   // The recipe's mono 16-bit PCM, converted to whatever the device opened with.
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate_, format_, static_cast<Uint8>(channels_),
                         rate_) < 0) {
-    log_error("sound '" + name + "': " + SDL_GetError());
+    log_error(where + SDL_GetError());
     return false;
   }
   Clip& clip = clips_[name];
@@ -78,7 +93,7 @@ bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
   std::copy_n(reinterpret_cast<const Uint8*>(mono.data()), cvt.len, clip.pcm.begin());
   cvt.buf = clip.pcm.data();
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    log_error("sound '" + name + "': " + SDL_GetError());
+    log_error(where + SDL_GetError());
     clips_.erase(name);
     return false;
   }

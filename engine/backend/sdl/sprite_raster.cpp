@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "engine/backend/sdl/layer_reader.h"
 #include "engine/backend/sdl/raster_image.h"
 #include "engine/backend/sdl/raster_shape.h"
+#include "engine/data/catalogues.h"
+#include "engine/data/data_file.h"
 
 namespace stage::sdl {
 namespace {
@@ -139,6 +139,10 @@ bool draw_text_layer(const json& layer, const Target& t, std::string& problem) {
     problem = read.problem();
     return false;
   }
+  if (text.size() > kLongestSpriteText) {
+    problem = "'text' is longer than " + std::to_string(kLongestSpriteText) + " bytes";
+    return false;
+  }
   const float ppu = t.canvas.pixels_per_unit();
   const int pixels = std::max(1, static_cast<int>(std::lround(std::min(font_size * ppu, 4096.0f))));
   const SurfacePtr rendered(rasterise_text(text, SDL_Color{255, 255, 255, 255}, pixels, t.fonts));
@@ -170,27 +174,33 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
     problem = read.problem();
     return false;
   }
-  const std::string path = t.assets_dir.empty() ? file : t.assets_dir + "/" + file;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    problem = "image file '" + file + "' not found (looked at " + path + ")";
+  std::string why, bytes;
+  if (!path_stays_inside(file, why)) {
+    problem = "image file " + why;
     return false;
   }
+  const std::string path = t.assets_dir.empty() ? file : t.assets_dir + "/" + file;
+  // Read here, not by the image loader, so that only a regular file of a bounded size is opened.
+  const ReadResult r = read_regular_file(path, kMediaFileLimit, bytes, why);
+  if (r != ReadResult::Ok) {
+    problem = "image file '" + file + "' " +
+              (r == ReadResult::Missing ? std::string("not found") : why) + " (looked at " + path +
+              ")";
+    return false;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr loaded;
-  if (ends_with_svg(path)) {
+  if (rw != nullptr && ends_with_svg(path)) {
     // Vector art is rasterised at the size it is drawn at, so it stays sharp.
     const float ppu = t.canvas.pixels_per_unit();
     const int pw = std::clamp(static_cast<int>(std::lround(std::abs(w * place.scale_x) * ppu)), 1,
                               kLargestSide);
     const int ph = std::clamp(static_cast<int>(std::lround(std::abs(h * place.scale_y) * ppu)), 1,
                               kLargestSide);
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (rw != nullptr) {
-      loaded.reset(IMG_LoadSizedSVG_RW(rw, pw, ph));
-      SDL_RWclose(rw);
-    }
-  } else {
-    loaded.reset(IMG_Load(path.c_str()));
+    loaded.reset(IMG_LoadSizedSVG_RW(rw, pw, ph));
+    SDL_RWclose(rw);
+  } else if (rw != nullptr) {
+    loaded.reset(IMG_Load_RW(rw, 1));
   }
   if (!loaded) {
     problem = "cannot load image '" + file + "': " + IMG_GetError();

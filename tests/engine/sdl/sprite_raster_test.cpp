@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -380,15 +381,24 @@ TEST_F(SpriteRaster, BadLayersAreReportedByIndex) {
       {{{"emoji", "ж"}}, "the emoji font has no glyph for 'ж'"},
       {{{"text", "Hi"}, {"font_size", -1}}, "'font_size' must be positive"},
       {{{"image", "images/missing.png"}}, "image file 'images/missing.png' not found"},
+      // Files named by the catalogue stay in the assets folder and are read only when regular.
+      {{{"image", "../outside.png"}}, "'../outside.png' leaves its folder through '..'"},
+      {{{"image", "/etc/passwd"}}, "'/etc/passwd' is absolute"},
+      {{{"image", "fifo.png"}}, "image file 'fifo.png' is not a regular file"},
+      {{{"image", "."}}, "image file '.' is a folder, not a file"},
+      {{{"text", std::string(10 << 20, 'x')}}, "'text' is longer than 1000 bytes"},
   };
+  const std::string fifo = testing::TempDir() + "/fifo.png";
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: opening it must not wait
   for (const Case& c : cases) {
     const json sprite = {{"size", {1, 1}}, {"layers", {{{"shape", "rect"}}, c.layer}}};
     std::string error;
     Surface s(rasterise_sprite(sprite, 32, *fonts_, testing::TempDir(), error));
-    EXPECT_FALSE(s) << c.layer.dump();
-    EXPECT_EQ(error.rfind("layers[1]: ", 0), 0u) << error;
+    EXPECT_FALSE(s) << c.layer.dump().substr(0, 200);
+    EXPECT_EQ(error.rfind("layers[1]: ", 0), 0u) << error.substr(0, 200);
     EXPECT_NE(error.find(c.message), std::string::npos)
-        << c.layer.dump() << "\n  error: " << error << "\n  wanted: " << c.message;
+        << c.layer.dump().substr(0, 200) << "\n  error: " << error << "\n  wanted: " << c.message;
   }
 }
 

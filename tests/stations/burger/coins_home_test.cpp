@@ -45,6 +45,15 @@ TEST_F(Coins, ACoinAddsItsValueToTheStoredTotalAndGrowsTheBar) {
   EXPECT_NEAR(bar(), bar_before + 0.004f, 1e-5);
 }
 
+TEST_F(Coins, ATotalNearTheLargestIntStopsThereInsteadOfWrapping) {
+  start_with_order(1, [](stage::Prefs& p) { p.set("Coins", 2147483632); });
+  stage::Object* coin = earn_coin();
+  ASSERT_TRUE(h->tap(coin->position()));
+  h->seconds(2);
+  EXPECT_EQ(coins(), 2147483647);
+  EXPECT_EQ(counter_text(), "2147483647");
+}
+
 TEST_F(Coins, ABarPastFullStopsGrowing) {
   start_with_order(0);
   stage::Object* coin = earn_coin();

@@ -1,0 +1,134 @@
+// Broken files as the program meets them: one message naming the file (and the entry and the
+// field), and an exit code that says whether the game could go on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/app_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using app_test::run_yumstreet;
+
+int occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A copy of the fixture assets, a preference file and a user settings folder of its own.
+struct Sandbox {
+  Sandbox() : dir(app_test::make_temp_dir()) {
+    fs::copy(YUM_TEST_ASSETS "/sdl", dir + "/assets", fs::copy_options::recursive);
+  }
+  ~Sandbox() { fs::remove_all(dir); }
+  void write(const std::string& relative, const std::string& text) const {
+    std::ofstream(dir + "/" + relative, std::ios::trunc) << text;
+  }
+  app_test::Run run(const std::string& args) const {
+    return run_yumstreet("--assets " + dir + "/assets --prefs " + dir + "/prefs.json " + args,
+                         "XDG_CONFIG_HOME=" + dir + "/config");
+  }
+  std::string dir;
+};
+
+TEST(AppFiles, ABrokenShippedFileStopsTheGameWithOneMessage) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* message;  // after the assets folder
+  };
+  const Case cases[] = {
+      // The top level as a list once read freed memory (found by the sanitizer build).
+      {"sprites.json", "[1, 2]", "/sprites.json: expected an object of sprites, not array"},
+      {"sprites.json", "{ \"a\": 1,\n  \"b\" }",
+       "/sprites.json: not valid JSON at line 2, column 7"},
+      {"sounds.json", "\"x\"", "/sounds.json: expected an object of sounds, not string"},
+      {"scenes/build.json",
+       R"({ "scenes": [ { "index": 99999999999, "name": "Fixture", "file": "fixture.json" } ] })",
+       "/scenes/build.json: scenes[0], field 'index': 99999999999 is out of range"},
+      {"scenes/build.json", R"({ "scenes": [ { "index": 0, "name": "Fixture", "file": "" } ] })",
+       "/scenes/build.json: scenes[0], field 'file': is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+    Sandbox box;
+    box.write("assets/" + std::string(c.file), c.text);
+    const std::string message = box.dir + "/assets" + c.message;
+    for (const char* args : {"--headless --frames 2", "--check-scenes"}) {
+      SCOPED_TRACE(args);
+      auto r = box.run(args);
+      EXPECT_EQ(r.code, 1) << r.err;
+      EXPECT_EQ(occurrences(r.err, message), 1) << r.err;
+      EXPECT_EQ(r.err.find("unknown sprite"), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("unknown sound"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(AppFiles, BrokenUserFilesAreReportedOnceAndTheGameGoesOn) {
+  Sandbox box;
+  fs::create_directories(box.dir + "/config/yumstreet");
+  box.write("config/yumstreet/settings.json", "{ \"privacy_page_url\": }");
+  box.write("prefs.json", R"({ "Coins": 120, "p": 4294967296 })");
+  auto r = box.run("--headless --frames 2");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(occurrences(r.err, box.dir + "/config/yumstreet/settings.json: not valid JSON at line "
+                                         "1, column 23"),
+            1)
+      << r.err;
+  EXPECT_EQ(occurrences(r.err, "preferences file '" + box.dir + "/prefs.json' is damaged"), 1)
+      << r.err;
+  EXPECT_TRUE(fs::exists(box.dir + "/prefs.json.damaged"));
+  // Reported once: the next start finds the file already mended.
+  auto again = box.run("--headless --frames 2");
+  EXPECT_EQ(again.code, 0);
+  EXPECT_EQ(again.err.find("preferences file"), std::string::npos) << again.err;
+}
+
+TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
+  const std::string header = R"({"yumstreet_input":1,"seed":7,"scene":"0"})";
+  const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  struct Case {
+    std::string text;
+    std::string message;  // after the file name
+  };
+  const Case cases[] = {
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"real_dt\":null,\"events\":[]}\n",
+       ": line 2, field 'real_dt': expected a number"},
+      {R"({"yumstreet_input":1,"seed":7,"scene":{"a":1}})",
+       ": line 1, field 'scene': expected a text"},
+      {R"({"yumstreet_input":1,"seed":7,"scene":"-1"})"
+       "\n{\"frame\":1,\"dt\":0.016,\"events\":[]}\n",
+       ": line 1, field 'scene': no scene '-1'"},
+      {R"({"yumstreet_input":1,"seed":-7})",
+       ": line 1, field 'seed': expected a whole number >= 0"},
+      {header + "\n{\"frame\":1,\"dt\":1e300,\"events\":[]}\n",
+       ": line 2, field 'dt': 1e+300 is out of range (0 to 1)"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"down\",4294967296,0,0]]}\n",
+       ": line 2, field 'events[0]': an event is [kind, finger, x, y]"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"down\",0,1e39,0]]}\n",
+       ": line 2, field 'events[0]': an event is [kind, finger, x, y]"},
+      {header + "\n" + deep + "\n", ": line 2: nested deeper than 100 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Sandbox box;
+    box.write("input.jsonl", c.text);
+    auto r = box.run("--headless --replay " + box.dir + "/input.jsonl");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(occurrences(r.err, box.dir + "/input.jsonl" + c.message), 1) << r.err;
+  }
+  // A FIFO with no writer is refused at once instead of waited on.
+  Sandbox box;
+  ASSERT_EQ(::mkfifo((box.dir + "/input.jsonl").c_str(), 0600), 0);
+  auto r = box.run("--headless --replay " + box.dir + "/input.jsonl");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("input.jsonl': it is not a regular file"), std::string::npos) << r.err;
+}
+
+}  // namespace
