@@ -83,6 +83,7 @@ int GameApp::start() {
   if (!options_.assets.empty()) cfg.assets_dir = options_.assets;
   cfg.prefs_path = options_.prefs;
   cfg.seed = seed_;
+  cfg.log_to = log_targets();
   world_ = std::make_unique<stage::World>(cfg);
   // The world has logged each broken file once; without them the game cannot run.
   if (!world_->catalogues().file_errors().empty() || !world_->scenes().build_errors().empty()) {
@@ -99,6 +100,8 @@ int GameApp::start() {
     cfg.assets_dir = YUM_FIXTURE_ASSETS;
     world_ = std::make_unique<stage::World>(cfg);
   }
+  // A scene that breaks during play goes back to the main menu.
+  world_->scenes().set_fallback("MainMenu");
   if (auto* ads = dynamic_cast<stage::LocalAdsSdk*>(world_->services().ads.get())) {
     bool shown = false;
     std::string why;
@@ -136,6 +139,10 @@ int GameApp::start() {
     bc.window = {"Yum Street", options_.width, options_.height, options_.fullscreen};
     if (!backend_->open(*world_, bc, error)) {
       std::fprintf(stderr, "yumstreet: %s\n", error.c_str());
+      if (error.rfind("no window", 0) == 0)
+        std::fprintf(stderr,
+                     "Run without a window with --headless, or draw a frame with "
+                     "--screenshot FILE.png.\n");
       return 1;
     }
   } else if (!options_.screenshot.empty() &&
@@ -154,6 +161,22 @@ int GameApp::start() {
   world_->input().screen_size = stage_size();
   last_frame_ = Clock::now();
   return 0;
+}
+
+stage::LogTargets GameApp::log_targets() {
+  stage::LogTargets to;
+  to.lines = stdout;
+  to.problems = stderr;
+  if (options_.offscreen()) return to;
+  // In a window the terminal, if any, is not where the player looks: the lines go to a file.
+  std::string error;
+  if (!log_file_.open(log_folder(), error)) {
+    std::fprintf(stderr, "yumstreet: %s; log lines go to standard output\n", error.c_str());
+    return to;
+  }
+  to.file = log_file_.stream();
+  if (!options_.verbose) to.lines = nullptr;
+  return to;
 }
 
 bool GameApp::frame() {
@@ -185,10 +208,18 @@ bool GameApp::frame() {
     if (frames_ == 1) stats_.set_first_frame(ms_between(started_, Clock::now()));
   }
   stats_.add(ms_between(begin, Clock::now()));
-  if (backend_ && !backend_->vsync()) {
-    // No vsync: keep to about 60 frames a second rather than spin.
+  if (!options_.headless) {
+    // Only --headless runs as fast as it can. Elsewhere a frame that took less than its time
+    // waits for the rest: a vsync that does not block (no display server, some drivers) or an
+    // offscreen screenshot run would otherwise spin a core. A real 60 Hz vsync has already
+    // waited and sleeps nothing here.
     const double spent = ms_between(begin, Clock::now());
-    if (spent < 1000.0 * kStep) SDL_Delay(static_cast<Uint32>(1000.0 * kStep - spent));
+    if (spent < 1000.0 * kStep - 1.0) SDL_Delay(static_cast<Uint32>(1000.0 * kStep - spent));
+  }
+  if (world_->scenes().stuck()) {
+    std::fprintf(stderr, "yumstreet: a scene has errors and there is no scene to go back to\n");
+    stuck_ = true;
+    return false;
   }
   return !limit_reached();
 }
@@ -215,6 +246,7 @@ int GameApp::finish() {
       code = 1;
     }
   }
+  if (stuck_) code = 1;
   if (options_.stats) std::printf("%s", stats_.report().c_str());
   if (!world_->prefs().write_error().empty()) {
     std::fprintf(stderr, "yumstreet: preferences not saved: %s\n",

@@ -8,8 +8,10 @@
 
 #include "app/frame_stats.h"
 #include "app/input_record.h"
+#include "app/log_file.h"
 #include "app/options.h"
 #include "engine/backend/sdl/raster_fonts.h"
+#include "engine/core/log.h"
 
 namespace stage {
 class World;
@@ -41,13 +43,16 @@ class GameApp {
 
  private:
   bool limit_reached() const;
+  stage::LogTargets log_targets();
   stage::Vec2 stage_size() const;
 
   Options options_;
+  LogFile log_file_;  // before the world, which writes to it until its end
   Clock::time_point started_;
   Clock::time_point last_frame_{};
   uint64_t seed_ = 1;
   int frames_ = 0;
+  bool stuck_ = false;  // a broken scene with nowhere to go back to ended the run
   std::unique_ptr<stage::World> world_;
   std::unique_ptr<stage::sdl::SdlBackend> backend_;
   stage::sdl::RasterFonts fonts_;  // the screenshot's; the window has its own

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assets_folder.h"
 #include "app/game_app.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
   if (o.help) {
     std::printf("%s", app::usage_text().c_str());
     return 0;
+  }
+  if (!o.assets.empty()) {
+    const std::string problem = app::assets_folder_problem(o.assets);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "yumstreet: %s\n", problem.c_str());
+      return 1;
+    }
   }
   if (o.check_scenes) return check_scenes(o);
 

@@ -53,11 +53,14 @@ std::string usage_text() {
          "  --record FILE        write the pointer and touch input, frame by frame (JSON lines)\n"
          "  --replay FILE        play input written by --record\n"
          "  --fullscreen         start in fullscreen (F11 switches)\n"
+         "  --verbose            log lines to standard output also in a window\n"
          "  --show-ads           the stand-in adverts show their banner and cards (default:\n"
          "                       the settings' stand_in_adverts, else none, as with no fill)\n"
          "  --help               this text\n"
          "Runs without a window stop after 60 frames unless --frames, --seconds or --replay\n"
-         "says otherwise.\n";
+         "says otherwise, and write their log lines to standard output; a run in a window\n"
+         "writes them to $XDG_STATE_HOME/yumstreet/yumstreet.log\n"
+         "(~/.local/state/yumstreet/yumstreet.log when XDG_STATE_HOME is not set).\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -109,7 +112,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   };
   const std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--check-scenes", &o.check_scenes}, {"--stats", &o.stats},
-      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},     {"--show-ads", &o.show_ads},
+      {"--help", &o.help},         {"--fullscreen", &o.fullscreen},     {"--verbose", &o.verbose},
+      {"--show-ads", &o.show_ads},
   };
   const std::map<std::string, const char*> expected = {
       {"--scene", "a build index or a scene name"},

@@ -25,6 +25,7 @@ struct Options {
   std::string replay;
   bool help = false;
   bool fullscreen = false;
+  bool verbose = false;   // log lines to standard output in a window run too
   bool show_ads = false;  // the ads stand-in shows its banner and cards
 
   // Runs without a window: --headless or --screenshot.

@@ -97,7 +97,11 @@ stage::Routine Selection_Script::start_sequence() {
         .loops(-1, stage::Loop::Restart)
         .delay(d.delay);
 
-  show_text("$" + std::to_string(prefs().get(pref_keys::kCoins)));
+  // Appended rather than "$" + to_string(...): GCC 12 at -O3 warns falsely (-Wrestrict) on
+  // a literal added to a temporary string.
+  std::string balance = "$";
+  balance += std::to_string(prefs().get(pref_keys::kCoins));
+  show_text(balance);
 
   for (const Station* s : {&kDesert, &kPizza, &kIceLand, &kBeach})
     stage::tween::scale_to(

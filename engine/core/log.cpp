@@ -10,7 +10,12 @@ void Log::write(LogLevel level, const std::string& text) {
   if (echo_) {
     const char* tag =
         level == LogLevel::Debug ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
-    std::fprintf(stderr, "%s%s\n", tag, text.c_str());
+    std::FILE* stream = level == LogLevel::Debug ? targets_.lines : targets_.problems;
+    if (stream != nullptr) std::fprintf(stream, "%s%s\n", tag, text.c_str());
+    if (targets_.file != nullptr && targets_.file != stream) {
+      std::fprintf(targets_.file, "%s%s\n", tag, text.c_str());
+      std::fflush(targets_.file);
+    }
   }
   // Keeps memory bounded on very long runs.
   if (lines_.size() >= 100000) lines_.erase(lines_.begin(), lines_.begin() + 50000);

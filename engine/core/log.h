@@ -1,5 +1,7 @@
 #pragma once
-// Debug lines and warnings: to stderr and to a list that tests read.
+// Debug lines and warnings: to a list that tests read, and echoed where the program says
+// (debug lines to one stream, warnings and errors to another, everything to a log file).
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,13 @@ struct LogLine {
   std::string text;
 };
 
+// Where echoed lines go; a null stream takes nothing. The streams stay the caller's.
+struct LogTargets {
+  std::FILE* lines = stderr;     // debug lines
+  std::FILE* problems = stderr;  // warnings and errors
+  std::FILE* file = nullptr;     // every line, flushed at once so a crash loses none
+};
+
 class Log {
  public:
   void write(LogLevel level, const std::string& text);
@@ -20,10 +29,12 @@ class Log {
   int count(const std::string& text) const;
   void clear() { lines_.clear(); }
   void set_echo(bool echo) { echo_ = echo; }
+  void set_targets(const LogTargets& targets) { targets_ = targets; }
 
  private:
   std::vector<LogLine> lines_;
   bool echo_ = true;
+  LogTargets targets_;
 };
 
 // The current world's log (stderr only when no world runs).

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/services/services.h"
 
 namespace stage {
 
@@ -112,10 +113,27 @@ bool SceneManager::apply_pending() {
   if (!loaded.scene) {
     for (const auto& e : loaded.errors) log_error(e);
     log_error("scene '" + r.entry->name + "' has errors and was not started");
+    failed_ = r.entry->name;
     return false;
   }
   world_.replace_scene(std::move(loaded.scene));
   return true;
+}
+
+void SceneManager::fall_back() {
+  const std::string failed = failed_;
+  const bool can = !fallback_.empty() && fallback_ != failed && entry(fallback_) != nullptr;
+  world_.services().alert->show(
+      "This part of the game cannot be opened",
+      "The scene '" + failed + "' has errors, listed in the log. " +
+          (can ? "Back to '" + fallback_ + "'." : std::string("The game cannot go on.")),
+      "OK");
+  if (can) {
+    load(fallback_);
+    if (apply_pending()) return;
+  }
+  log_error("no scene to go back to after '" + failed + "'; the game stops");
+  stuck_ = true;
 }
 
 std::vector<std::string> SceneManager::check_all() const {

@@ -39,6 +39,12 @@ class SceneManager {
   bool has_pending() const { return pending_.has_value(); }
   // Performs a pending load; false when the new scene had errors (the old one keeps running).
   bool apply_pending();
+  // A scene load that failed during play: an alert names the scene and the fallback scene
+  // starts in its place, so the game never waits forever on the scene that asked for it.
+  // Stuck when there is no fallback, it is the broken scene, or it fails too.
+  void set_fallback(const std::string& name) { fallback_ = name; }
+  void fall_back();
+  bool stuck() const { return stuck_; }
   // Reads and checks every scene of the build list; returns all errors.
   std::vector<std::string> check_all() const;
   std::string scene_path(const BuildEntry& e) const;
@@ -52,6 +58,9 @@ class SceneManager {
   std::vector<BuildEntry> build_;
   std::vector<std::string> build_errors_;
   std::optional<Request> pending_;
+  std::string fallback_;
+  std::string failed_;  // the scene whose load failed last
+  bool stuck_ = false;
 };
 
 }  // namespace stage

@@ -38,6 +38,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   live_worlds().push_back(this);
   g_current = this;
   log_.set_echo(config_.echo_log);
+  log_.set_targets(config_.log_to);
   prefs_ = std::make_unique<Prefs>(config_.prefs_path.empty() ? Prefs::default_path()
                                                               : config_.prefs_path);
   if (!prefs_->load_warning().empty()) log_warning(prefs_->load_warning());
@@ -90,7 +91,7 @@ void World::frame(float delta, float real_delta) {
   run_timed();                // 5
   tweens_->advance(*this);    // 6
   run_destroys();             // 7
-  scenes_->apply_pending();
+  if (!scenes_->apply_pending()) scenes_->fall_back();
   g_current = saved;
 }
 

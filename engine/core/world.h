@@ -28,6 +28,7 @@ struct WorldConfig {
   std::string prefs_path;  // empty: the user's data folder
   uint64_t seed = 1;
   bool echo_log = true;
+  LogTargets log_to;  // where echoed lines go
 };
 
 class World {

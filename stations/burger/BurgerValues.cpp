@@ -1,18 +1,10 @@
 #include "stations/burger/BurgerValues.h"
 
+#include "stations/common/Faces.h"
+
 namespace burger {
 
 namespace {
-
-using station::CustomerFaces;
-using station::Face;
-
-Face eyes_lips(const char* eyes, const char* lips) {
-  return {{{0}, eyes}, {{0, 0}, lips}};
-}
-Face on(std::vector<int> path, const char* sprite) {
-  return {{std::move(path), sprite}};
-}
 
 station::StationValues make() {
   station::StationValues v;
@@ -34,26 +26,7 @@ station::StationValues make() {
                         {-1.02f, 1.5f},
                         {-0.95f, 0.08f}}};
   v.coin_dy = {0.44f, -0.7f, -0.9f, -0.9f, 0.5f, -0.7f};
-  Face neutral1 = eyes_lips("Character1/eyes/4", "Character1/lips/1");
-  v.faces[0] = CustomerFaces{eyes_lips("Character1/eyes/3", "Character1/lips/3"),
-                             eyes_lips("Character1/eyes/3", "Character1/lips/2"),
-                             eyes_lips("Character1/eyes/2", "Character1/lips/4"),
-                             neutral1,
-                             neutral1,
-                             neutral1};
-  v.faces[1] = CustomerFaces{on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
-                             on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"),
-                             on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04")};
-  v.faces[2] =
-      CustomerFaces{on({0}, "Character3/3"), on({0}, "Character3/4"), on({0}, "Character3/1"),
-                    on({0}, "Character3/3"), on({0}, "Character3/3"), on({0}, "Character3/3")};
-  // Customer 4 has no half-win face and keeps its face after a half win.
-  v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
-                             on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
-  v.faces[4] =
-      CustomerFaces{on({0}, "Character7/1"), on({0}, "Character7/1"), on({0}, "Character7/3"),
-                    on({0}, "Character7/2"), on({0}, "Character7/2"), on({0}, "Character7/2")};
-  v.faces[5] = CustomerFaces{};  // no faces at this station
+  v.faces = station::usual_faces();
   v.coin_target = {2.05f, 2.85f};
   v.small_coin = {"burger/14", 10, 0.002f};
   v.big_coin = {"burger/15", 20, 0.004f};

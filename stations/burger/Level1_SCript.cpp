@@ -44,18 +44,11 @@ void Level1_SCript::update() {
 void Level1_SCript::draw_order() {
   order = stage::random().range(0, 4);
   a = stage::random().range(0, 2);
-  Object* templates = need("Order_Container");
-  auto put = [&](int tmpl, int item) {
-    Object* slot =
-        templates && templates->child(tmpl) ? templates->child(tmpl)->child(item) : nullptr;
-    auto* r = slot ? slot->get<stage::SpriteRenderer>() : nullptr;
-    if (r && order < static_cast<int>(order_array.size())) r->sprite = order_array[order];
-  };
-  put(0, 1);
+  show_in_template(0, 1, order_array, order);
   order = stage::random().range(0, 3);
-  put(1, 1);
+  show_in_template(1, 1, order_array, order);
   order = stage::random().range(0, 3);
-  put(1, 2);
+  show_in_template(1, 2, order_array, order);
 }
 
 void Level1_SCript::finished_burgers() {

@@ -65,6 +65,14 @@ Object* StationLevel::customer() const {
   return need("Character" + std::to_string(character));
 }
 
+void StationLevel::show_in_template(int tmpl, int item,
+                                    const std::vector<stage::SpriteRef>& sprites, int index) const {
+  Object* templates = need("Order_Container");
+  Object* t = templates ? templates->child(tmpl) : nullptr;
+  auto* r = renderer_of(t ? t->child(item) : nullptr);
+  if (r && index >= 0 && index < static_cast<int>(sprites.size())) r->sprite = sprites[index];
+}
+
 void StationLevel::Scalebuttoneffect(const ObjectRef& Givenobject) {
   pulse::switch_on(Givenobject, x, y);
 }
@@ -82,6 +90,7 @@ void StationLevel::level_start() {
 }
 
 void StationLevel::character_handling() {
+  before_customer();
   character = stage::random().range(1, station::kCustomers + 1);
   posx = stage::random().range(values_.stand_min, values_.stand_max);
   Object* c = customer();

@@ -58,6 +58,8 @@ class StationLevel : public stage::Behaviour {
   virtual void draw_order() = 0;
   // Fills in the copied bubble (the stations that activate kind objects on the copy).
   virtual void decorate_bubble(stage::Object* bubble) { (void)bubble; }
+  // Runs first whenever the next customer is called (the two-scoop stations reset their hint).
+  virtual void before_customer() {}
 
   // Steps of the cycle.
   void level_start();  // interstitial request, coin counter, first customer
@@ -72,6 +74,10 @@ class StationLevel : public stage::Behaviour {
   stage::Routine home_btn();
 
   stage::Object* customer() const;
+  // Writes sprites[index] into ordered item `item` of bubble template `tmpl` under
+  // "Order_Container" (the stations that draw orders into the templates before copying).
+  void show_in_template(int tmpl, int item, const std::vector<stage::SpriteRef>& sprites,
+                        int index) const;
   // The coin reward whose press sent "coin": the object last pressed, or the coin mid-press.
   stage::Object* pressed_coin() const;
   const station::StationValues& values() const { return values_; }

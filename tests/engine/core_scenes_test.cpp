@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/services/services.h"
 #include "tests/engine/core_fixture.h"
 
 using core_test::Recorder;
@@ -76,6 +77,30 @@ TEST(SceneManager, UnknownOrBrokenScenesChangeNothing) {
   EXPECT_TRUE(h.logged("scene 'Broken' has errors and was not started"));
   EXPECT_EQ(h.world().scenes().current_index(), 0);
   EXPECT_NE(h.find("FirstOnly"), nullptr);
+}
+
+TEST(SceneManager, ABrokenSceneDuringPlayIsNamedInAnAlertAndTheFallbackStarts) {
+  struct Case {
+    const char* fallback;
+    int scene_after;
+    bool stuck;
+  };
+  for (const Case c : {Case{"Second", 1, false}, Case{"", 0, true}, Case{"Broken", 0, true}}) {
+    SCOPED_TRACE(c.fallback);
+    Harness h(core_assets());
+    auto* alert = dynamic_cast<stage::HeadlessAlert*>(h.world().services().alert.get());
+    ASSERT_NE(alert, nullptr);
+    h.world().scenes().set_fallback(c.fallback);
+    ASSERT_TRUE(h.load_scene("First"));
+    h.world().scenes().load("Broken");
+    h.step();
+    EXPECT_EQ(h.world().scenes().current_index(), c.scene_after);
+    EXPECT_EQ(h.world().scenes().stuck(), c.stuck);
+    ASSERT_EQ(alert->shown().size(), 1u);
+    EXPECT_NE(alert->shown()[0].message.find("'Broken'"), std::string::npos);
+    h.step();
+    EXPECT_EQ(alert->shown().size(), 1u);  // once, not every frame
+  }
 }
 
 TEST(SceneManager, CheckAllReportsEveryBrokenFile) {

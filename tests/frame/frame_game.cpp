@@ -31,6 +31,10 @@ std::string stand_in_scene(int index) {
   return nlohmann::json{{"objects", {camera, marker}}}.dump();
 }
 
+std::string broken_scene() {
+  return R"({ "objects": [ { "name": "X", "components": [ { "type": "NoSuchClass" } ] } ] })";
+}
+
 }  // namespace
 
 FrameGame::FrameGame(GameOptions options) {
@@ -57,7 +61,8 @@ FrameGame::FrameGame(GameOptions options) {
   }
   for (int i : options.stand_ins) {
     std::string file = "stand_in_" + std::to_string(i) + ".json";
-    std::ofstream(assets / "scenes" / file) << stand_in_scene(i);
+    std::ofstream(assets / "scenes" / file)
+        << (options.broken.count(i) ? broken_scene() : stand_in_scene(i));
     add(i, i == 1 ? "MainMenu" : "Stand_In_" + std::to_string(i), file);
   }
   std::ofstream(assets / "scenes" / "build.json") << nlohmann::json{{"scenes", scenes}}.dump(2);
@@ -75,6 +80,7 @@ stage::testing::Harness& FrameGame::launch() {
   options.assets_dir = dir_ + "/assets";
   options.prefs_path = dir_ + "/prefs.json";
   h_ = std::make_unique<stage::testing::Harness>(options);
+  h_->world().scenes().set_fallback("MainMenu");  // as the program does
   stage::Services& services = h_->world().services();
   ads_ = &services.install_ads(std::make_unique<stage::RecordingAdsSdk>());
   browser_ = &services.install_browser(std::make_unique<stage::HeadlessBrowser>());

@@ -19,6 +19,7 @@ std::set<int> all_station_scenes();
 
 struct GameOptions {
   std::set<int> stand_ins = all_station_scenes();  // build indices with an empty stand-in scene
+  std::set<int> broken;                            // stand-ins whose scene file has an error
 };
 
 class FrameGame {

@@ -2,6 +2,7 @@
 // station's tutorial scene on its first visit (storing its key) and its level scene afterwards.
 #include <gtest/gtest.h>
 
+#include "engine/services/services.h"
 #include "engine/stage.h"
 #include "frame/GameManager.h"
 #include "tests/frame/frame_game.h"
@@ -108,6 +109,37 @@ TEST_F(LoadingTest, WithoutAnAdsObjectItWarnsAndStillOpensTheStation) {
   h.step(241);
   EXPECT_TRUE(h.logged("Loading_Script: no ads object exists; advert skipped"));
   EXPECT_EQ(game_.scene(), 9);
+}
+
+// The station's scene has an error: the alert names it and the main menu opens, rather than
+// the loading screen staying up for good.
+TEST(LoadingBrokenStation, AlertNamesTheSceneAndTheMainMenuOpens) {
+  struct Case {
+    int first_visit_key;
+    int broken;
+  };
+  for (const Case c : {Case{0, 9}, Case{1, 4}}) {
+    SCOPED_TRACE(c.broken);
+    GameOptions o = loading_only();
+    o.broken = {c.broken};
+    FrameGame game(o);
+    auto& h = game.launch();
+    auto* alert = dynamic_cast<stage::HeadlessAlert*>(h.world().services().alert.get());
+    ASSERT_NE(alert, nullptr);
+    game.make_ads_object();
+    h.prefs().set("burger", c.first_visit_key);
+    GameManager::Instance().selection = 2;
+    ASSERT_TRUE(h.load_scene(3));
+    h.seconds(3.9);
+    EXPECT_EQ(game.scene(), 3);
+    EXPECT_TRUE(alert->shown().empty());
+    h.seconds(0.2);
+    EXPECT_EQ(game.scene(), 1);
+    ASSERT_EQ(alert->shown().size(), 1u);
+    const std::string name = "'Stand_In_" + std::to_string(c.broken) + "'";
+    EXPECT_NE(alert->shown()[0].message.find(name), std::string::npos) << alert->shown()[0].message;
+    EXPECT_FALSE(h.world().scenes().stuck());
+  }
 }
 
 }  // namespace

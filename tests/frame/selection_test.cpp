@@ -15,6 +15,13 @@ namespace {
 using frame_test::FrameGame;
 using frame_test::GameOptions;
 
+// "$" + to_string(...) would trip GCC 12's false -Wrestrict in an -O3 build.
+std::string dollars(int amount) {
+  std::string text = "$";
+  text += std::to_string(amount);
+  return text;
+}
+
 struct StationCase {
   const char* message;
   const char* key;
@@ -75,7 +82,7 @@ TEST_F(SelectionTest, ABalanceEqualToThePriceBuysAndEntersOneSecondLater) {
   for (const StationCase& s : kStations) {
     SCOPED_TRACE(s.key);
     auto& h = visit({{pref_keys::kCoins, s.price}});
-    EXPECT_EQ(coins_text(), "$" + std::to_string(s.price));
+    EXPECT_EQ(coins_text(), dollars(s.price));
     send(s.message);
     EXPECT_EQ(h.prefs().get(s.key), 1);
     EXPECT_EQ(h.prefs().get(pref_keys::kCoins), 0);
@@ -110,7 +117,7 @@ TEST_F(SelectionTest, ABalanceOneBelowThePriceShowsThePopUpForOneAndAHalfSeconds
     EXPECT_EQ(game_->scene(), 2);
     EXPECT_FALSE(h.prefs().has(s.key));
     EXPECT_EQ(h.prefs().get(pref_keys::kCoins), s.price - 1);
-    EXPECT_EQ(coins_text(), "$" + std::to_string(s.price - 1));
+    EXPECT_EQ(coins_text(), dollars(s.price - 1));
     EXPECT_TRUE(lock(s)->active_self());
     EXPECT_TRUE(h.find(s.button)->get<SpriteButton>()->enabled());
     EXPECT_EQ(GameManager::Instance().selection, 0);

@@ -162,7 +162,13 @@ TEST_P(ButtonItemNumber, ActionUpCarriesTheItemNumberUnlessItIsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonItemNumber,
                          ::testing::Values(ItemCase{5, 5}, ItemCase{0, std::nullopt},
-                                           ItemCase{-3, -3}));
+                                           ItemCase{-3, -3}),
+                         [](const auto& info) {
+                           const int n = info.param.item_number;
+                           std::string name = n < 0 ? "ItemNumberMinus" : "ItemNumber";
+                           name += std::to_string(n < 0 ? -n : n);
+                           return name;
+                         });
 
 struct LockCase {
   const char* name;

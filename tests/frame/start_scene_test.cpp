@@ -17,6 +17,9 @@ struct Variant {
   int frames_to_menu;   // from the start of the loading routine to the menu's load
   const char* address;  // what the policy button opens (assets/settings.json)
 };
+void PrintTo(const Variant& v, std::ostream* os) {
+  *os << v.type;
+}
 
 const Variant kVariants[] = {
     {"Splash_Script", 240, "https://yumstreet.example/privacy"},

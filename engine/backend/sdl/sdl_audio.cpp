@@ -4,16 +4,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/data/catalogues.h"
 #include "engine/data/data_file.h"
 #include "engine/services/audio_synth.h"
 
+#if defined(__linux__) || defined(__FreeBSD__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace stage::sdl {
 namespace {
 
 constexpr int kMixChannels = 32;
+
+// The sound libraries under SDL (ALSA above all) print their own complaints straight to
+// stderr, and SDL has no switch for them; while the device opens, stderr goes nowhere. What
+// matters reaches the log through SDL's error text.
+class QuietStderr {
+ public:
+#if defined(__linux__) || defined(__FreeBSD__)
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+
+ private:
+  int saved_ = -1;
+#endif
+};
 
 }  // namespace
 
@@ -27,17 +58,23 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::open(const Catalogues& catalogues) {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log_warning(std::string("no audio device, the game is silent: ") + SDL_GetError());
-      return false;
+  std::string failure;
+  {
+    QuietStderr quiet;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        failure = SDL_GetError();
+      else
+        started_audio_ = true;
     }
-    started_audio_ = true;
+    if (failure.empty() && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      failure = Mix_GetError();
+      if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      started_audio_ = false;
+    }
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    log_warning(std::string("no audio device, the game is silent: ") + Mix_GetError());
-    if (started_audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    started_audio_ = false;
+  if (!failure.empty()) {
+    log_warning("no audio device, the game is silent: " + failure);
     return false;
   }
   open_ = true;

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/scene_draw.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_services.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
 #include "engine/input/input.h"
@@ -30,7 +31,11 @@ bool SdlBackend::open(World& world, const BackendConfig& config, std::string& er
                                        SDL_GetWindowPixelFormat(window_.window()));
   overlay_ = std::make_unique<OverlayDraw>(*scene_);
   events_.set_geometry(window_.window_size(), window_.output_size(), window_.stage());
-  world.services().install_browser(std::make_unique<SdlBrowser>());
+  browser_ = &world.services().install_browser(std::make_unique<SdlBrowser>());
+  // SDL's own messages join the game's log rather than the terminal.
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority,
+                              const char* message) { log_debug(std::string("SDL: ") + message); },
+                           nullptr);
   world.services().install_alert(std::make_unique<SdlAlert>(window_.window()));
   if (config.sound) {
     audio_ = std::make_unique<SdlAudio>();
@@ -43,12 +48,14 @@ bool SdlBackend::open(World& world, const BackendConfig& config, std::string& er
 }
 
 void SdlBackend::close(World& world) {
+  browser_ = nullptr;
   world.audio().set_output(nullptr);
   world.services().install_browser(std::make_unique<HeadlessBrowser>());
   world.services().install_alert(std::make_unique<HeadlessAlert>());
 }
 
 bool SdlBackend::poll(std::vector<PointerEvent>& pointer) {
+  if (browser_ != nullptr) browser_->poll();
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {

@@ -19,6 +19,7 @@ namespace stage::sdl {
 class SceneDraw;
 class OverlayDraw;
 class SdlAudio;
+class SdlBrowser;
 
 struct BackendConfig {
   WindowConfig window;
@@ -54,6 +55,7 @@ class SdlBackend {
   std::unique_ptr<OverlayDraw> overlay_;
   std::unique_ptr<SdlAudio> audio_;
   bool cursor_shown_ = true;
+  SdlBrowser* browser_ = nullptr;  // the world's while open
 };
 
 }  // namespace stage::sdl

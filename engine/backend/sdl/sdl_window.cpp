@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace stage::sdl {
 
 SdlWindow::~SdlWindow() {
@@ -10,12 +14,46 @@ SdlWindow::~SdlWindow() {
   if (started_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+bool set(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+// Starts SDL's video. Unless SDL_VIDEODRIVER names a driver, only the display servers the
+// environment points at are tried: left to itself SDL falls back to a driver that draws
+// nowhere, and the game would run unseen behind a display that does not answer.
+bool start_video(std::string& error) {
+  std::vector<std::string> drivers;
+#if defined(__linux__) || defined(__FreeBSD__)
+  if (!set("SDL_VIDEODRIVER")) {
+    if (set("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (set("DISPLAY")) drivers.push_back("x11");
+  }
+#endif
+  if (drivers.empty()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = std::string("no window could be opened: ") + SDL_GetError();
+    return false;
+  }
+  std::string tried;
+  for (const std::string& d : drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, d.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    const char* where = d == "x11" ? "DISPLAY" : "WAYLAND_DISPLAY";
+    tried += std::string(tried.empty() ? "" : "; ") + where + "='" + std::getenv(where) +
+             "': " + SDL_GetError();
+  }
+  error = "no window could be opened: no display server answers (" + tried + ")";
+  return false;
+}
+
+}  // namespace
+
 bool SdlWindow::open(const WindowConfig& config, std::string& error) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("cannot start SDL video: ") + SDL_GetError();
-      return false;
-    }
+    if (!start_video(error)) return false;
     started_video_ = true;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // sprites scale smoothly

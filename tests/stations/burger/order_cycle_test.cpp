@@ -21,12 +21,16 @@ TEST_F(BurgerScene, CustomerWalksInAndShowsAnOrderWithARunningTimer) {
 }
 
 struct ServeCase {
+  const char* name;
   int kind;
   std::vector<int> served;  // bubble child indices served before the judgement
   bool wait_for_time_up;
   const char* log_line;  // empty: a loss
   const char* coin;      // sprite name of the coin, empty: none
 };
+void PrintTo(const ServeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ServeOutcomes : public BurgerScene, public ::testing::WithParamInterface<ServeCase> {};
 
@@ -63,12 +67,14 @@ TEST_P(ServeOutcomes, JudgeCoinCounterAndNextCustomer) {
   EXPECT_TRUE(until_order(1.0));                // the next customer has arrived
 }
 
-INSTANTIATE_TEST_SUITE_P(Burger, ServeOutcomes,
-                         ::testing::Values(ServeCase{0, {1}, false, "order1complete", "14"},
-                                           ServeCase{1, {1, 2}, false, "order2complete", "15"},
-                                           ServeCase{1, {2}, true, "order2 half complete", "14"},
-                                           ServeCase{1, {}, true, "", ""},
-                                           ServeCase{0, {}, true, "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Burger, ServeOutcomes,
+    ::testing::Values(ServeCase{"OneItemServed", 0, {1}, false, "order1complete", "14"},
+                      ServeCase{"TwoItemsServed", 1, {1, 2}, false, "order2complete", "15"},
+                      ServeCase{"OneOfTwoAtTimeUp", 1, {2}, true, "order2 half complete", "14"},
+                      ServeCase{"TwoItemsLost", 1, {}, true, "", ""},
+                      ServeCase{"OneItemLost", 0, {}, true, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BurgerScene, PatienceIsLongUpToTheSwitchAndShortAfterIt) {
   for (int counter : {0, 6, 7, 30}) {

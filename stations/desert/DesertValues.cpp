@@ -1,0 +1,102 @@
+#include "stations/desert/DesertValues.h"
+
+#include <array>
+
+namespace desert {
+
+namespace {
+
+using station::CustomerFaces;
+using station::Face;
+
+Face eyes_lips(const char* eyes, const char* lips) {
+  return {{{0}, eyes}, {{0, 0}, lips}};
+}
+Face on(std::vector<int> path, const char* sprite) {
+  return {{std::move(path), sprite}};
+}
+// The reaction faces, then the same neutral face after each of them.
+CustomerFaces faces(Face full, Face half, Face loss, const Face& neutral) {
+  return {std::move(full), std::move(half), std::move(loss), neutral, neutral, neutral};
+}
+
+station::StationValues make() {
+  station::StationValues v;
+  v.level_object = "Level3";
+  v.station_name = "Level3";
+  v.stand_min = -2.33f;
+  v.stand_max = 2.59f;
+  v.patience_switch = 3;
+  v.long_min = 55;
+  v.long_max = 60;
+  v.short_min = 18;
+  v.short_max = 22;
+  v.counter_key = "main_counter3";
+  v.interstitial_flag_key = "helper3";
+  v.interstitial_at = 1;
+  v.bubble_position = {
+      {{-1, 1.9f}, {-1.59f, 1}, {-1.59f, 0.5f}, {-1.59f, 1}, {-1.02f, 1.5f}, {-0.95f, 1.7f}}};
+  v.coin_dy = {0.7f, -0.8f, -0.8f, -0.9f, 0.8f, 0.7f};
+  v.faces[0] = faces(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
+                     eyes_lips("Character1/eyes/3", "Character1/lips/2"),
+                     eyes_lips("Character1/eyes/2", "Character1/lips/4"),
+                     eyes_lips("Character1/eyes/4", "Character1/lips/1"));
+  v.faces[1] = faces(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
+                     on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
+  v.faces[2] = faces(on({0}, "Character3/3"), on({0}, "Character3/4"), on({0}, "Character3/1"),
+                     on({0}, "Character3/3"));
+  // Customer 4 has no half-win face and keeps its face after a half win.
+  v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
+                             on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
+  v.faces[4] = faces(on({0}, "Character7/1"), on({0}, "Character7/1"), on({0}, "Character7/3"),
+                     on({0}, "Character7/2"));
+  v.faces[5] = faces(on({0}, "Character8/2"), on({0}, "Character8/2"), on({0}, "Character8/1"),
+                     on({0}, "Character8/3"));
+  v.coin_target = {2.17f, 2.83f};
+  v.small_coin = {"burger/14", 10, 0.002f};
+  v.big_coin = {"burger/15", 20, 0.004f};
+  v.time_up_sets_a3 = true;
+  v.served_pauses_timer = true;
+  return v;
+}
+
+}  // namespace
+
+const station::StationValues& values() {
+  static const station::StationValues v = make();
+  return v;
+}
+
+const station::JuiceValues& juice() {
+  static const station::JuiceValues v{
+      .pour = {.item = "Mango_Bowl",
+               .particle = "Mango_Particle",
+               .sound = "Juice_Sound",
+               .pour_spot = {-3.11f, 2.76f},
+               .tilt = 75.19f,
+               .rest_spot = {-4.246f, -0.084f},
+               .start_wait = 0.5f,
+               .pour_time = 1.5f,
+               .straighten_wait = 0.5f,
+               .back_wait = 0.3f},
+      // The bowl settles for half a second on its way home before the button is readied.
+      .rest_wait = 0.5f,
+      .rest_orders = {10, 13, 11, 11},
+      .glass_at = {-3.306f, 0.2f, 0},
+      .rearm = station::BowlRearm::OnServe,
+  };
+  return v;
+}
+
+const supply::CopySpec& bottle(int i) {
+  using supply::Place;
+  static const std::array<supply::CopySpec, kBottles> specs{{
+      {"Juice1", "Juice1_Container", Place::LocalAfter, {1.77f, -0.84f, 0}},
+      {"Juice2", "Juice2_Container", Place::LocalAfter, {3.15f, -0.9f, 0}},
+      {"Juice3", "Juice3_Container", Place::LocalAfter, {2.04f, -2.02f, 0}},
+      {"Juice4", "Juice4_Container", Place::LocalAfter, {3.36f, -2.09f, 0}},
+  }};
+  return specs[i];
+}
+
+}  // namespace desert

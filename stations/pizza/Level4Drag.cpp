@@ -1,0 +1,202 @@
+#include "stations/pizza/Level4Drag.h"
+
+#include "stations/common/ItemState.h"
+#include "stations/common/Supplies.h"
+#include "stations/pizza/KitchenNames.h"
+#include "stations/pizza/Level4.h"
+
+using stage::Object;
+using stage::Vec3;
+
+namespace {
+
+Object* oven_part(int i) {
+  Object* oven = stage::find(pizza::kOven);
+  return oven ? oven->child(i) : nullptr;
+}
+
+bool oven_empty() {
+  return !item::shown(oven_part(1));
+}
+
+void hide_with_children(Object* o) {
+  if (!o) return;
+  item::show(o, false);
+  for (int i = 0; i < o->child_count(); ++i) item::show(o->child(i), false);
+}
+
+}  // namespace
+
+void Level4Drag::describe(stage::ClassInfo<Level4Drag>&) {}
+
+Level4* Level4Drag::level() const {
+  return stage::find_object_of_type<Level4>();
+}
+
+bool Level4Drag::is_pizza_plate() const {
+  const std::string& n = object()->name();
+  return n == pizza::kPlate1 || n == pizza::kPlate2;
+}
+
+bool Level4Drag::is_nachos_plate() const {
+  return object()->name() == pizza::kNachosPlate;
+}
+
+bool Level4Drag::is_baked() const {
+  return object()->name() == pizza::kBaked;
+}
+
+bool Level4Drag::is_cup() const {
+  Object* holder = stage::find(pizza::kCupHolder);
+  return holder && holder->child_count() == 1 && holder->child(0)->name() == object()->name();
+}
+
+void Level4Drag::pizza_orders(int plate) {
+  item::set_sorting_order(object(), plate);
+  Object* base = object()->child(0);
+  if (!base) return;
+  item::set_sorting_order(base, plate + 1);
+  for (int k : pizza::kToppings) item::set_sorting_order(base->child(k), plate + 2);
+}
+
+void Level4Drag::nachos_orders(int plate) {
+  item::set_sorting_order(object(), plate);
+  Object* nachos = object()->child(0);
+  if (!nachos) return;
+  item::set_sorting_order(nachos, plate + 1);
+  item::set_sorting_order(nachos->child(0), plate + 2);
+  item::set_sorting_order(nachos->child(1), plate + 3);
+  item::set_sorting_order(nachos->child(2), plate + 3);
+}
+
+// ---- pick
+
+void Level4Drag::ready_item() {
+  Level4* lv = level();
+  if (!lv) return;
+  if (is_cup()) {
+    lv->Scalebuttoneffectdestroy(object());
+    item::set_sorting_order(object(), 20);
+  }
+  if (is_pizza_plate()) {
+    lv->Scalebuttoneffectdestroy(object());
+    pizza_orders(19);
+  }
+  if (is_nachos_plate()) {
+    lv->Scalebuttoneffectdestroy(object());
+    nachos_orders(20);
+  }
+  if (is_baked()) {
+    lv->Scalebuttoneffectdestroy(object());
+    item::set_sorting_order(object(), 20);
+    item::stop(pizza::kOvenParticle);
+  }
+}
+
+// ---- drag step
+
+void Level4Drag::drop_tests(const Vec3& p) {
+  oven_drop(pizza::kPlate1, p);
+  oven_drop(pizza::kPlate2, p);
+  oven_drop(pizza::kNachosPlate, p);
+  discard(p);
+  serve_baked(p);
+  serve_cup(p);
+}
+
+void Level4Drag::remove_drag() {
+  if (Level4* lv = level()) lv->dragdestroy(object(), true);
+}
+
+void Level4Drag::oven_drop(const char* plate, const Vec3& p) {
+  Level4* lv = level();
+  if (!lv || object()->name() != plate || !item::hits(stage::find("Pizza_Rect"), p) ||
+      !oven_empty())
+    return;
+  bool nachos = is_nachos_plate();
+  remove_drag();
+  object()->set_position(pos);
+  Object* baked = oven_part(1);
+  item::set_sprite(baked, nachos ? "beach/ref" : "beach/o_pizza");
+  if (baked) baked->set_local_scale(nachos ? Vec3{0.8f, 0.8f, 0} : Vec3{1, 1, 0});
+  hide_with_children(object()->child(0));
+  item::show(baked, true);
+  if (nachos) {
+    nachos_orders(6);
+  } else {
+    // The pick's scale-back tween would carry the plate past its smaller size.
+    stage::tween::stop_tweens(object());
+    object()->set_local_scale({0.8f, 0.8f, 0});
+    pizza_orders(7);
+  }
+  item::show(oven_part(0), true);
+  lv->timer_f();
+}
+
+void Level4Drag::empty_oven() {
+  item::show(object(), false);
+  object()->set_position(pos);
+  item::set_sorting_order(object(), 8);
+}
+
+void Level4Drag::discard(const Vec3& p) {
+  if (!is_baked() || !item::hits(stage::find("Dust_Bin_Rect"), p)) return;
+  remove_drag();
+  empty_oven();
+}
+
+serving::Match Level4Drag::ordered_item_under(const Vec3& p) const {
+  Level4* lv = level();
+  Object* bubble = lv ? lv->open_bubble() : nullptr;
+  if (!bubble) return {};
+  if (lv->a == 0) return serving::ordered_item_under(bubble, {1}, object(), p);
+  if (lv->a != 1) return {};
+  // The second ordered item only while the bubble still holds both.
+  if (bubble->child_count() == 3) return serving::ordered_item_under(bubble, {1, 2}, object(), p);
+  return serving::ordered_item_under(bubble, {1}, object(), p);
+}
+
+void Level4Drag::serve_baked(const Vec3& p) {
+  if (!is_baked()) return;
+  serving::Match ordered = ordered_item_under(p);
+  if (!ordered) return;
+  remove_drag();
+  serving::serve(ordered, nullptr);
+  empty_oven();
+}
+
+void Level4Drag::serve_cup(const Vec3& p) {
+  if (!is_cup()) return;
+  serving::Match ordered = ordered_item_under(p);
+  if (!ordered) return;
+  if (Level4* lv = level()) lv->dragdestroy(object());
+  stage::destroy(object());
+  serving::serve(ordered, nullptr);
+  supply::set_button(pizza::kCokeButton, true);
+  item::play("Match_Sound");
+}
+
+// ---- release
+
+void Level4Drag::rest_item() {
+  Level4* lv = level();
+  if (!lv) return;
+  if (is_cup()) {
+    lv->Scalebuttoneffect(object());
+    item::set_sorting_order(object(), 7);
+  }
+  if (is_pizza_plate()) {
+    lv->Scalebuttoneffect(object());
+    pizza_orders(7);
+  }
+  if (is_nachos_plate()) {
+    lv->Scalebuttoneffect(object());
+    nachos_orders(6);
+  }
+  if (is_baked()) {
+    lv->Scalebuttoneffect(object());
+    item::set_sorting_order(object(), 8);
+  }
+}
+
+STAGE_REGISTER(Level4Drag)

@@ -1,0 +1,151 @@
+#pragma once
+// The desert level scene played headless, by pointer: orders drawn by seed, supplies by their
+// buttons, items dragged from where they stand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/recording_ads_sdk.h"
+#include "engine/services/services.h"
+#include "engine/testing/harness.h"
+#include "frame/GameManager.h"
+#include "frame/Mediation.h"
+#include "frame/ScaleBtnEffect.h"
+#include "frame/SpriteButton.h"
+#include "stations/common/ItemState.h"
+#include "stations/desert/Level3.h"
+#include "stations/desert/Level3Drag.h"
+
+namespace desert_test {
+
+inline constexpr int kDesertLevel = 6;
+// A button's message arrives once its scale-up (0.05 s of real time) is over.
+inline constexpr int kMessageFrames = 3;
+inline constexpr int kJuiceKind = 0, kBottleKind = 1, kIceKind = 2;
+
+class DesertScene : public ::testing::Test {
+ protected:
+  void SetUp() override { start(1); }
+
+  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
+    stage::testing::HarnessOptions o;
+    o.seed = seed;
+    h = std::make_unique<stage::testing::Harness>(o);
+    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
+    ads = sdk.get();
+    h->world().services().install_ads(std::move(sdk));
+    stage::create_object("Ads")->add<Mediation>();
+    if (before) before(h->prefs());
+    ASSERT_TRUE(h->load_scene(kDesertLevel));
+    level = h->find("Level3")->get<Level3>();
+    ASSERT_NE(level, nullptr);
+  }
+
+  bool until_order(double seconds = 5) {
+    for (int i = 0; i < seconds * 60 && !level->helper; ++i) h->step();
+    return level->helper;
+  }
+
+  // Starts with the first seed whose first order fits: `a` (0 one item, 1 two items) and the
+  // kinds of its items (-1: any).
+  void start_with_order(int a, int first = -1, int second = -1,
+                        std::function<void(stage::Prefs&)> before = {}) {
+    for (uint64_t seed = 1; seed < 400; ++seed) {
+      start(seed, before);
+      ASSERT_TRUE(until_order());
+      if (level->a == a && (first < 0 || level->order == first) &&
+          (a == 0 || second < 0 || level->order1 == second))
+        return;
+    }
+    FAIL() << "no seed gives that order";
+  }
+
+  stage::Object* customer() const {
+    return h->find("Character" + std::to_string(level->character));
+  }
+  stage::Object* bubble() const { return customer()->child(1); }
+  // The shown kind object of ordered item g (1 or 2).
+  stage::Object* kind_object(int g, int kind) const { return bubble()->child(g)->child(kind); }
+  stage::Object* holder_item(const std::string& holder) const {
+    stage::Object* o = h->find(holder);
+    return o && o->child_count() > 0 ? o->child(0) : nullptr;
+  }
+
+  static bool shown(const stage::Object* o) { return item::shown(o); }
+  static std::string sprite(const stage::Object* o) { return item::sprite_name(o); }
+  static int order(const stage::Object* o) { return item::sorting_order(o); }
+  static bool draggable(const stage::Object* o) { return o->get<Level3Drag>() != nullptr; }
+  static bool pulsing(const stage::Object* o) { return o->get<ScaleBtnEffect>() != nullptr; }
+  bool button_on(const std::string& name) const { return h->get<SpriteButton>(name)->enabled(); }
+  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
+
+  void press_button(const std::string& name) {
+    auto* b = h->get<SpriteButton>(name);
+    ASSERT_NE(b, nullptr) << name;
+    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
+    ASSERT_TRUE(h->tap(name)) << name;
+    h->step(kMessageFrames - 1);
+  }
+  void drag_item(stage::Object* o, const stage::Vec3& to, int frames = 10, bool let_go = true) {
+    ASSERT_TRUE(h->drag(o->position(), to, frames, let_go));
+  }
+
+  // The roads through the kitchen, by pointer.
+  // The bowl into the machine and the machine's button: one juice glass, pulsing, draggable.
+  stage::Object* make_juice() {
+    stage::Object* bowl = h->find("Mango_Bowl");
+    drag_item(bowl, level->m_ind->position());
+    h->seconds(3.7);
+    press_button("Machine_Button");
+    h->seconds(1.3);
+    return holder_item("Glass_Container");
+  }
+  // The spoon fetches a scoop from each tub in turn and puts it into the glass.
+  // A new glass first grows in; it is filled once it has.
+  stage::Object* make_ice_cream(int tub1, int tub2) {
+    for (int i = 0; i < 90; ++i) {
+      stage::Object* glass = holder_item("Glass1_Container");
+      if (glass && glass->local_scale().x == 1.0f) break;
+      h->step();
+    }
+    for (int tub : {tub1, tub2}) {
+      stage::Object* spoon = h->find("Spoon");
+      EXPECT_TRUE(h->press(spoon->position()));
+      EXPECT_TRUE(h->move(area("Ice" + std::to_string(tub) + "_Rect")));
+      EXPECT_TRUE(h->move(area("Glass1_Rect")));
+      h->release();
+      h->step();
+    }
+    h->step();
+    return holder_item("Glass1_Container");
+  }
+  stage::Vec3 area(const std::string& name) const {
+    stage::Object* o = h->find(name);
+    return o ? o->position() : stage::Vec3{};
+  }
+
+  // Gives the shown kind objects of the open order these looks.
+  void bottle_look(int g, const char* path) { item::set_sprite(kind_object(g, kBottleKind), path); }
+  void scoop_looks(int g, const char* slot1, const char* slot2) {
+    item::set_sprite(kind_object(g, kIceKind)->child(1), slot1);
+    item::set_sprite(kind_object(g, kIceKind)->child(2), slot2);
+  }
+
+  // Collects the newest coin by a tap; the stored coins afterwards.
+  int collect_coin() {
+    stage::Object* holder = h->find("Coin_Container");
+    EXPECT_GT(holder->child_count(), 0);
+    if (holder->child_count() == 0) return -1;
+    EXPECT_TRUE(h->tap(holder->child(holder->child_count() - 1)->position()));
+    h->seconds(0.8);
+    return h->prefs().get("Coins");
+  }
+
+  std::unique_ptr<stage::testing::Harness> h;
+  Level3* level = nullptr;
+  stage::RecordingAdsSdk* ads = nullptr;
+};
+
+}  // namespace desert_test

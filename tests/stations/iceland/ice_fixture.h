@@ -1,0 +1,141 @@
+#pragma once
+// The ice-land level scene played headless: the open order, the two drink lines worked by
+// presses and drags as a child plays them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/recording_ads_sdk.h"
+#include "engine/services/services.h"
+#include "engine/testing/harness.h"
+#include "frame/Mediation.h"
+#include "frame/ScaleBtnEffect.h"
+#include "frame/SpriteButton.h"
+#include "stations/common/ItemState.h"
+#include "stations/iceland/Level5.h"
+#include "stations/iceland/Level5Drag.h"
+
+namespace ice_test {
+
+inline constexpr int kIceLevel = 8;
+
+// The names of one drink line, as the scene holds them.
+struct Line {
+  const char* cup_button;
+  const char* cup;
+  const char* jar;
+  const char* jar_indicator;
+  const char* second;
+  const char* second_indicator;  // the water glass's is the level's water_glass_ind
+  const char* machine_button;
+  const char* machine_sound;
+  const char* lever;
+  const char* drink;
+  const char* drink_sprite;
+};
+
+inline const Line kLine1{"Cups1",           "Coffe1_Cup",
+                         "Coffee_Jar",      "Coffee_Jar_Indication",
+                         "Water_Glass",     "Water_Glass_Indication",
+                         "Machine1_Button", "Machine1_Sound",
+                         "Machine1_Lever",  "Coffee1",
+                         "iceland/coffee1"};
+inline const Line kLine2{
+    "Cups2",          "Coffe2_Cup",      "Coffee_Jar1",     "Coffee_Jar_Indication1",
+    "Milk",           "Milk_Indication", "Machine2_Button", "Machine2_Sound",
+    "Machine2_Lever", "Coffee2",         "iceland/coffee2"};
+
+class IceScene : public ::testing::Test {
+ protected:
+  void SetUp() override { start(1); }
+
+  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
+    stage::testing::HarnessOptions o;
+    o.seed = seed;
+    h = std::make_unique<stage::testing::Harness>(o);
+    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
+    ads = sdk.get();
+    h->world().services().install_ads(std::move(sdk));
+    stage::create_object("Ads")->add<Mediation>();
+    if (before) before(h->prefs());
+    ASSERT_TRUE(h->load_scene(kIceLevel));
+    level = h->find("Level5")->get<Level5>();
+    ASSERT_NE(level, nullptr);
+  }
+
+  bool until_order(double seconds = 5) {
+    for (int i = 0; i < seconds * 60 && !level->helper; ++i) h->step();
+    return level->helper;
+  }
+
+  // Starts with the first seed whose first order has this size (0 one item, 1 two) and, when
+  // given, these drinks.
+  void start_with_order(int kind, std::vector<std::string> drinks = {}) {
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+      start(seed);
+      ASSERT_TRUE(until_order());
+      if (level->a != kind) continue;
+      bool same = true;
+      for (size_t i = 0; i < drinks.size(); ++i)
+        same = same && item::sprite_name(bubble()->child(static_cast<int>(i) + 1)) ==
+                           drinks[i].substr(drinks[i].find('/') + 1);
+      if (same) return;
+    }
+    FAIL() << "no seed gives that order";
+  }
+
+  stage::Object* find(const std::string& name) const { return h->find(name); }
+  stage::Object* customer() const { return find("Character" + std::to_string(level->character)); }
+  stage::Object* bubble() const { return customer()->child(1); }
+  bool draggable(const char* name) const { return find(name)->get<Level5Drag>() != nullptr; }
+  int pulses(const char* name) const {
+    return static_cast<int>(find(name)->get_all<ScaleBtnEffect>().size());
+  }
+  int drags(const char* name) const {
+    return static_cast<int>(find(name)->get_all<Level5Drag>().size());
+  }
+  bool button_on(const char* name) const { return find(name)->get<SpriteButton>()->enabled(); }
+  bool renderer_on(const char* name) const {
+    return find(name)->get<stage::SpriteRenderer>()->enabled();
+  }
+  bool playing(const char* name) const {
+    return find(name)->get<stage::AudioSource>()->is_playing();
+  }
+  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
+
+  // A press on a scene button as a finger makes it: down, held a moment, up.
+  void press(const char* name) {
+    ASSERT_TRUE(h->press(name)) << name;
+    h->step(5);
+    h->release();
+  }
+  // Picks the item and moves it in a few steps to the point, then lets go.
+  void drag_to(const char* name, const stage::Vec3& to, bool release = true) {
+    ASSERT_TRUE(h->drag(find(name)->position(), to, 8, release)) << name;
+  }
+  // Where an indicator is, active or not (its pivot is its centre).
+  stage::Vec3 spot(const char* path) const { return h->find_path(path)->position(); }
+
+  // Works a line from its cup button to the finished drink, by presses and drags.
+  void make_drink(const Line& l) {
+    press(l.cup_button);
+    pour(l.jar, l.jar_indicator);
+    h->seconds(1.8);
+    pour(l.second, l.second_indicator);
+    h->seconds(1.8);
+    press(l.machine_button);
+    h->seconds(0.2);
+    press(l.lever);
+    h->seconds(1.4);
+  }
+  // Drags an item onto its indicator: the indicator shows at the pick, the drop is on entry.
+  void pour(const char* item, const char* indicator_path) { drag_to(item, spot(indicator_path)); }
+
+  std::unique_ptr<stage::testing::Harness> h;
+  Level5* level = nullptr;
+  stage::RecordingAdsSdk* ads = nullptr;
+};
+
+}  // namespace ice_test
