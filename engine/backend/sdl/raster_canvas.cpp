@@ -77,18 +77,15 @@ bool same(const Rgba& a, const Rgba& b) {
 
 }  // namespace
 
-SDL_Surface* surface_from_image(const Image& image) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) return nullptr;
-  SDL_LockSurface(surface);
+void straight_rgba(const Image& image, Uint8* out, int pitch) {
   // Shapes leave long runs of one colour: a pixel like the one before it takes its bytes.
   Rgba last{-1, -1, -1, -1};
   Uint8 last_bytes[4] = {0, 0, 0, 0};
   for (int y = 0; y < image.height; ++y) {
-    Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    Uint8* row = out + static_cast<ptrdiff_t>(y) * pitch;
+    const Rgba* src = &image.pixels[static_cast<size_t>(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
-      const Rgba& p = image.at(x, y);
+      const Rgba& p = src[x];
       Uint8* px = row + 4 * x;
       if (!same(p, last)) {
         straight_bytes(p, last_bytes);
@@ -100,8 +97,35 @@ SDL_Surface* surface_from_image(const Image& image) {
       px[3] = last_bytes[3];
     }
   }
+}
+
+SDL_Surface* surface_from_image(const Image& image) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return nullptr;
+  SDL_LockSurface(surface);
+  straight_rgba(image, static_cast<Uint8*>(surface->pixels), surface->pitch);
   SDL_UnlockSurface(surface);
   return surface;
+}
+
+namespace {
+// The pixels of the canvas made last, kept for the next (one canvas is made at a time).
+std::vector<Rgba>& spare_pixels() {
+  static std::vector<Rgba> spare;
+  return spare;
+}
+}  // namespace
+
+Canvas::Canvas(int width, int height, float pixels_per_unit) : ppu_(pixels_per_unit) {
+  image_.width = width;
+  image_.height = height;
+  image_.pixels = std::move(spare_pixels());
+  image_.pixels.assign(static_cast<size_t>(width) * height, Rgba{});
+}
+
+Canvas::~Canvas() {
+  spare_pixels() = std::move(image_.pixels);
 }
 
 Canvas::Turn Canvas::turn_of(const Placement& p) {

@@ -46,6 +46,9 @@ Image image_from_surface(SDL_Surface* surface);
 // A new RGBA32 surface with straight (not premultiplied) alpha; nullptr if SDL fails.
 SDL_Surface* surface_from_image(const Image& image);
 
+// The image as RGBA32 bytes with straight alpha, rows `pitch` bytes apart.
+void straight_rgba(const Image& image, Uint8* out, int pitch);
+
 struct Point {
   float x = 0, y = 0;
 };
@@ -66,8 +69,12 @@ struct Placement {
 
 class Canvas {
  public:
-  Canvas(int width, int height, float pixels_per_unit)
-      : image_(width, height), ppu_(pixels_per_unit) {}
+  // Cleared to transparent. The pixels of the last canvas are reused: a sprite the size of the
+  // stage is 15 MB of them, and fresh memory costs more to touch than to clear.
+  Canvas(int width, int height, float pixels_per_unit);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   int width() const { return image_.width; }
   int height() const { return image_.height; }

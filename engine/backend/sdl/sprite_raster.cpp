@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/sdl/layer_reader.h"
@@ -258,30 +259,31 @@ bool sprite_size(const json& sprite, float& w, float& h, std::string& error) {
 
 }  // namespace
 
-SDL_Surface* rasterise_sprite(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
-                              const std::string& assets_dir, std::string& error) {
+bool rasterise_sprite_image(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
+                            const std::string& assets_dir,
+                            const std::function<void(const Image&)>& use, std::string& error) {
   error.clear();
   if (!sprite.is_object()) {
     error = "sprite: expected an object, got " + sprite.dump();
-    return nullptr;
+    return false;
   }
   if (!std::isfinite(pixels_per_unit) || pixels_per_unit <= 0) {
     error = "sprite: pixels per unit must be positive";
-    return nullptr;
+    return false;
   }
   float w = 0, h = 0;
-  if (!sprite_size(sprite, w, h, error)) return nullptr;
+  if (!sprite_size(sprite, w, h, error)) return false;
   const auto layers = sprite.find("layers");
   if (layers == sprite.end() || !layers->is_array()) {
     error = "sprite: 'layers' must be a list of layers";
-    return nullptr;
+    return false;
   }
   const float pw = std::round(w * pixels_per_unit);
   const float ph = std::round(h * pixels_per_unit);
   if (pw > kLargestSide || ph > kLargestSide) {
     error = "sprite: " + std::to_string(static_cast<long>(pw)) + " x " +
             std::to_string(static_cast<long>(ph)) + " pixels is too large";
-    return nullptr;
+    return false;
   }
   Canvas canvas(std::max(1, static_cast<int>(pw)), std::max(1, static_cast<int>(ph)),
                 pixels_per_unit);
@@ -290,11 +292,22 @@ SDL_Surface* rasterise_sprite(const json& sprite, float pixels_per_unit, const R
     std::string problem;
     if (!draw_layer((*layers)[i], target, problem)) {
       error = "layers[" + std::to_string(i) + "]: " + problem;
-      return nullptr;
+      return false;
     }
   }
-  SDL_Surface* surface = surface_from_image(canvas.image());
-  if (surface == nullptr) error = std::string("sprite: cannot create a surface: ") + SDL_GetError();
+  use(canvas.image());
+  return true;
+}
+
+SDL_Surface* rasterise_sprite(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
+                              const std::string& assets_dir, std::string& error) {
+  SDL_Surface* surface = nullptr;
+  const auto keep = [&](const Image& image) {
+    surface = surface_from_image(image);
+    if (surface == nullptr) error = std::string("sprite: cannot create a surface: ") + SDL_GetError();
+  };
+  if (!rasterise_sprite_image(sprite, pixels_per_unit, fonts, assets_dir, keep, error))
+    return nullptr;
   return surface;
 }
 

@@ -18,9 +18,11 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/backend/sdl/raster_canvas.h"
 #include "engine/backend/sdl/raster_fonts.h"
 
 namespace stage::sdl {
@@ -30,6 +32,12 @@ namespace stage::sdl {
 SDL_Surface* rasterise_sprite(const nlohmann::json& sprite, float pixels_per_unit,
                               const RasterFonts& fonts, const std::string& assets_dir,
                               std::string& error);
+
+// The same picture, handed to `use` (valid only during the call) rather than copied into a
+// surface. On a bad sprite: false, `use` is not called, and `error` says why.
+bool rasterise_sprite_image(const nlohmann::json& sprite, float pixels_per_unit,
+                            const RasterFonts& fonts, const std::string& assets_dir,
+                            const std::function<void(const Image&)>& use, std::string& error);
 
 // One run of text in the text font at pixel_size, as a new RGBA32 surface just large enough
 // for it (lines split at '\n'). Empty text gives a transparent 1 x 1 surface; nullptr when

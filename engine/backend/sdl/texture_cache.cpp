@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/raster_canvas.h"
 #include "engine/backend/sdl/sprite_raster.h"
 #include "engine/core/log.h"
 
@@ -20,6 +21,23 @@ SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface) 
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
   if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* texture_from_image(SDL_Renderer* renderer, const Image& image,
+                                std::vector<Uint8>& bytes) {
+  // RGBA32, as a texture made from an RGBA32 surface would be: the same pixels when drawn.
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+  if (t == nullptr) return nullptr;
+  const int pitch = image.width * 4;
+  bytes.resize(static_cast<size_t>(pitch) * image.height);
+  straight_rgba(image, bytes.data(), pitch);
+  if (SDL_UpdateTexture(t, nullptr, bytes.data(), pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
 }
 
@@ -65,15 +83,16 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
                                 {"layers", sprite.layers}};
   std::string error;
-  SDL_Surface* surface = rasterise_sprite(description, ppu, fonts_, assets_dir_, error);
-  if (surface == nullptr) {
+  const auto upload = [&](const Image& image) {
+    entry.width = image.width;
+    entry.height = image.height;
+    entry.texture = texture_from_image(renderer_, image, pixel_bytes_);
+  };
+  if (!rasterise_sprite_image(description, ppu, fonts_, assets_dir_, upload, error)) {
     if (reported_.insert(sprite.path).second)
       log_error("sprite '" + sprite.path + "' cannot be drawn: " + error);
     return entry;
   }
-  entry.width = surface->w;
-  entry.height = surface->h;
-  entry.texture = texture_from_surface(renderer_, surface);
   entry.id = next_texture_id();
   if (entry.texture == nullptr && reported_.insert(sprite.path).second)
     log_error("sprite '" + sprite.path + "': no texture: " + SDL_GetError());

@@ -12,11 +12,14 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/raster_fonts.h"
 #include "engine/data/catalogues.h"
 
 namespace stage::sdl {
+
+struct Image;
 
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;  // owned by the cache; nullptr when the sprite failed
@@ -57,10 +60,14 @@ class TextureCache {
   std::unordered_map<const Sprite*, Entry> textures_;
   std::set<std::string> reported_;
   int rasterised_ = 0;
+  std::vector<Uint8> pixel_bytes_;  // kept between sprites: most are made in one burst
 };
 
 // A new texture from a surface (freed here), with alpha blending; nullptr when SDL fails.
 SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface);
+// The same from a picture, through `bytes` (resized as needed, for reuse).
+SDL_Texture* texture_from_image(SDL_Renderer* renderer, const Image& image,
+                                std::vector<Uint8>& bytes);
 // A number never handed out before, for a texture just made.
 uint64_t next_texture_id();
 
