@@ -117,11 +117,17 @@ std::vector<Rgba>& spare_pixels() {
 }
 }  // namespace
 
-Canvas::Canvas(int width, int height, float pixels_per_unit) : ppu_(pixels_per_unit) {
-  image_.width = width;
-  image_.height = height;
+Canvas::Canvas(int width, int height, float pixels_per_unit, int band_rows)
+    : width_(width), height_(height), ppu_(pixels_per_unit) {
   image_.pixels = std::move(spare_pixels());
-  image_.pixels.assign(static_cast<size_t>(width) * height, Rgba{});
+  start_band(0, band_rows < 0 ? height : band_rows);
+}
+
+void Canvas::start_band(int first_row, int rows) {
+  band_top_ = first_row;
+  image_.width = width_;
+  image_.height = rows;
+  image_.pixels.assign(static_cast<size_t>(width_) * rows, Rgba{});
 }
 
 Canvas::~Canvas() {
@@ -145,6 +151,8 @@ PixelBox Canvas::pixels_under(const Placement& p, float hx, float hy, float marg
   box.x1 = to_index(std::ceil(cx + ex), width());
   box.y0 = to_index(std::floor(cy - ey), height());
   box.y1 = to_index(std::ceil(cy + ey), height());
+  box.y0 = std::clamp(box.y0, band_top_, band_top_ + image_.height);
+  box.y1 = std::clamp(box.y1, band_top_, band_top_ + image_.height);
   return box;
 }
 

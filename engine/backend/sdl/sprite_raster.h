@@ -22,7 +22,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/backend/sdl/raster_canvas.h"
 #include "engine/backend/sdl/raster_fonts.h"
 
 namespace stage::sdl {
@@ -33,11 +32,13 @@ SDL_Surface* rasterise_sprite(const nlohmann::json& sprite, float pixels_per_uni
                               const RasterFonts& fonts, const std::string& assets_dir,
                               std::string& error);
 
-// The same picture, handed to `use` (valid only during the call) rather than copied into a
-// surface. On a bad sprite: false, `use` is not called, and `error` says why.
-bool rasterise_sprite_image(const nlohmann::json& sprite, float pixels_per_unit,
-                            const RasterFonts& fonts, const std::string& assets_dir,
-                            const std::function<void(const Image&)>& use, std::string& error);
+// The same picture as RGBA32 bytes with straight alpha, handed to `use` (valid only during
+// the call) rather than copied into a surface. On a bad sprite: false, `use` is not called,
+// and `error` says why.
+using RgbaUse = std::function<void(const Uint8* rgba, int width, int height, int pitch)>;
+bool rasterise_sprite_rgba(const nlohmann::json& sprite, float pixels_per_unit,
+                           const RasterFonts& fonts, const std::string& assets_dir,
+                           const RgbaUse& use, std::string& error);
 
 // One run of text in the text font at pixel_size, as a new RGBA32 surface just large enough
 // for it (lines split at '\n'). Empty text gives a transparent 1 x 1 surface; nullptr when

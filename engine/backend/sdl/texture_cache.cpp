@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/backend/sdl/raster_canvas.h"
 #include "engine/backend/sdl/sprite_raster.h"
 #include "engine/core/log.h"
 
@@ -24,16 +23,13 @@ SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface) 
   return t;
 }
 
-SDL_Texture* texture_from_image(SDL_Renderer* renderer, const Image& image,
-                                std::vector<Uint8>& bytes) {
+SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const Uint8* rgba, int width, int height,
+                               int pitch) {
   // RGBA32, as a texture made from an RGBA32 surface would be: the same pixels when drawn.
-  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     image.width, image.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (t == nullptr) return nullptr;
-  const int pitch = image.width * 4;
-  bytes.resize(static_cast<size_t>(pitch) * image.height);
-  straight_rgba(image, bytes.data(), pitch);
-  if (SDL_UpdateTexture(t, nullptr, bytes.data(), pitch) != 0) {
+  if (SDL_UpdateTexture(t, nullptr, rgba, pitch) != 0) {
     SDL_DestroyTexture(t);
     return nullptr;
   }
@@ -83,12 +79,12 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
                                 {"layers", sprite.layers}};
   std::string error;
-  const auto upload = [&](const Image& image) {
-    entry.width = image.width;
-    entry.height = image.height;
-    entry.texture = texture_from_image(renderer_, image, pixel_bytes_);
+  const auto upload = [&](const Uint8* rgba, int width, int height, int pitch) {
+    entry.width = width;
+    entry.height = height;
+    entry.texture = texture_from_rgba(renderer_, rgba, width, height, pitch);
   };
-  if (!rasterise_sprite_image(description, ppu, fonts_, assets_dir_, upload, error)) {
+  if (!rasterise_sprite_rgba(description, ppu, fonts_, assets_dir_, upload, error)) {
     if (reported_.insert(sprite.path).second)
       log_error("sprite '" + sprite.path + "' cannot be drawn: " + error);
     return entry;

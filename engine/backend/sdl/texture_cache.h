@@ -19,8 +19,6 @@
 
 namespace stage::sdl {
 
-struct Image;
-
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;  // owned by the cache; nullptr when the sprite failed
   int width = 0, height = 0;
@@ -60,14 +58,13 @@ class TextureCache {
   std::unordered_map<const Sprite*, Entry> textures_;
   std::set<std::string> reported_;
   int rasterised_ = 0;
-  std::vector<Uint8> pixel_bytes_;  // kept between sprites: most are made in one burst
 };
 
 // A new texture from a surface (freed here), with alpha blending; nullptr when SDL fails.
 SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface);
-// The same from a picture, through `bytes` (resized as needed, for reuse).
-SDL_Texture* texture_from_image(SDL_Renderer* renderer, const Image& image,
-                                std::vector<Uint8>& bytes);
+// The same from RGBA32 bytes with straight alpha.
+SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const Uint8* rgba, int width, int height,
+                               int pitch);
 // A number never handed out before, for a texture just made.
 uint64_t next_texture_id();
 
