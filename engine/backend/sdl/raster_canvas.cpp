@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace stage::sdl {
 namespace {
@@ -71,30 +72,25 @@ void straight_bytes(const Rgba& p, Uint8* px) {
   }
 }
 
-bool same(const Rgba& a, const Rgba& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 }  // namespace
 
 void straight_rgba(const Image& image, Uint8* out, int pitch) {
   // Shapes leave long runs of one colour: a pixel like the one before it takes its bytes.
+  // Alike means the same bits (equal values with other bits, like -0 and 0, make the same
+  // bytes anyway).
   Rgba last{-1, -1, -1, -1};
   Uint8 last_bytes[4] = {0, 0, 0, 0};
+  Uint32 word = 0;
   for (int y = 0; y < image.height; ++y) {
     Uint8* row = out + static_cast<ptrdiff_t>(y) * pitch;
     const Rgba* src = &image.pixels[static_cast<size_t>(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
-      const Rgba& p = src[x];
-      Uint8* px = row + 4 * x;
-      if (!same(p, last)) {
-        straight_bytes(p, last_bytes);
-        last = p;
+      if (std::memcmp(&src[x], &last, sizeof(Rgba)) != 0) {
+        straight_bytes(src[x], last_bytes);
+        std::memcpy(&word, last_bytes, sizeof word);
+        last = src[x];
       }
-      px[0] = last_bytes[0];
-      px[1] = last_bytes[1];
-      px[2] = last_bytes[2];
-      px[3] = last_bytes[3];
+      std::memcpy(row + 4 * x, &word, sizeof word);
     }
   }
 }
