@@ -90,14 +90,19 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
     problem = "the emoji font has no glyph for '" + glyphs + "'";
     return false;
   }
-  const SurfacePtr rendered(
-      TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (!rendered) {
-    problem = "cannot render emoji '" + glyphs + "': " + TTF_GetError();
-    return false;
+  std::shared_ptr<const Image> kept = t.fonts.kept_glyph(glyphs);
+  if (kept == nullptr) {
+    const SurfacePtr rendered(
+        TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!rendered) {
+      problem = "cannot render emoji '" + glyphs + "': " + TTF_GetError();
+      return false;
+    }
+    // The glyph's visible part fills the rectangle, keeping its aspect.
+    kept = std::make_shared<const Image>(crop_to_content(image_from_surface(rendered.get())));
+    t.fonts.keep_glyph(glyphs, kept);
   }
-  // The glyph's visible part fills the rectangle, keeping its aspect.
-  const Image glyph = crop_to_content(image_from_surface(rendered.get()));
+  const Image& glyph = *kept;
   if (glyph.empty()) return true;
   const float k = std::min(w / glyph.width, h / glyph.height);
   const float gw = glyph.width * k, gh = glyph.height * k;
