@@ -48,6 +48,8 @@ inline Rgba sample(const Image& image, float u, float v) {
     // All four texels inside: the same sums, without the clamping.
     const Rgba* above = &image.pixels[static_cast<size_t>(y0) * image.width + x0];
     const Rgba* below = above + image.width;
+    // Premultiplied, a clear texel is all zeros, and so is any mix of four of them.
+    if (above[0].a == 0 && above[1].a == 0 && below[0].a == 0 && below[1].a == 0) return {};
     const Rgba top = above[0] * (1 - wx) + above[1] * wx;
     const Rgba bottom = below[0] * (1 - wx) + below[1] * wx;
     return top * (1 - wy) + bottom * wy;
