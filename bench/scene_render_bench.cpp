@@ -63,14 +63,19 @@ void draw_frame(stage::sdl::SceneDraw& scene, stage::sdl::OverlayDraw& overlay, 
   SDL_RenderFlush(s.renderer);
 }
 
-void scene_frame(benchmark::State& state, int index) {
-  std::unique_ptr<PlayingScene> s;
+// The scene loaded and playing, or null with the benchmark skipped and the reason given.
+std::unique_ptr<PlayingScene> open_scene(benchmark::State& state, int index) {
   try {
-    s = std::make_unique<PlayingScene>(index);
+    return std::make_unique<PlayingScene>(index);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
-    return;
+    return nullptr;
   }
+}
+
+void scene_frame(benchmark::State& state, int index) {
+  std::unique_ptr<PlayingScene> s = open_scene(state, index);
+  if (!s) return;
   {
     stage::sdl::SceneDraw scene(s->renderer, s->fonts, s->world.catalogues().assets_dir(),
                                 s->surface->format->format);
@@ -100,13 +105,8 @@ void scene_frame(benchmark::State& state, int index) {
 }
 
 void scene_first_draw(benchmark::State& state, int index) {
-  std::unique_ptr<PlayingScene> s;
-  try {
-    s = std::make_unique<PlayingScene>(index);
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  }
+  std::unique_ptr<PlayingScene> s = open_scene(state, index);
+  if (!s) return;
   s->world.frame(kStep, kStep);
   for (auto _ : state) {
     auto scene = std::make_unique<stage::sdl::SceneDraw>(
