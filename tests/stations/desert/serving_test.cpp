@@ -1,5 +1,7 @@
 // The desert played by pointer on scene 6: juice glasses, bottles and ice creams served onto
 // one- and two-item orders, the spoon and the dust bin, coins collected.
+#include <ostream>
+
 #include "tests/stations/desert/desert_fixture.h"
 
 using desert_test::DesertScene;
@@ -135,10 +137,18 @@ struct TwoItems {
   bool second_first;  // serve the second ordered item first
 };
 
-std::string two_items_name(const ::testing::TestParamInfo<TwoItems>& info) {
+std::string two_items_text(const TwoItems& t) {
   static const char* const names[] = {"Juice", "Bottle", "IceCream"};
-  return std::string(names[info.param.first]) + "Then" + names[info.param.second] +
-         (info.param.second_first ? "SecondServedFirst" : "InOrder");
+  return std::string(names[t.first]) + "Then" + names[t.second] +
+         (t.second_first ? "SecondServedFirst" : "InOrder");
+}
+
+std::string two_items_name(const ::testing::TestParamInfo<TwoItems>& info) {
+  return two_items_text(info.param);
+}
+
+void PrintTo(const TwoItems& t, std::ostream* os) {
+  *os << two_items_text(t);
 }
 
 class TwoItemOrders : public DesertServing, public ::testing::WithParamInterface<TwoItems> {};

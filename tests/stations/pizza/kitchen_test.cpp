@@ -1,5 +1,7 @@
 // The pizza kitchen in scene 7, by pointer: plates built by buttons, the topping alternation,
 // complete plates pulsing, the baking timer and the cola machine's one cup.
+#include <ostream>
+
 #include "tests/stations/pizza/pizza_fixture.h"
 
 using pizza_test::PizzaScene;
@@ -38,6 +40,10 @@ struct ToppingCase {
   const char* button;
   int topping;
 };
+
+void PrintTo(const ToppingCase& c, std::ostream* os) {
+  *os << c.button << " adds topping " << c.topping;
+}
 
 class PizzaToppings : public PizzaKitchen, public ::testing::WithParamInterface<ToppingCase> {};
 
