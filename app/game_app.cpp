@@ -184,7 +184,7 @@ bool GameApp::frame() {
   std::vector<PointerEvent> events;
   float dt = kStep;
   if (backend_) {
-    if (!backend_->poll(events)) return false;
+    if (!backend_->poll(*world_, events)) return false;
     if (frames_ > 0)
       dt = std::min(static_cast<float>(ms_between(last_frame_, begin) / 1000.0), kLongestStep);
   }

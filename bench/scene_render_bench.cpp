@@ -74,6 +74,7 @@ void scene_frame(benchmark::State& state, int index) {
   {
     stage::sdl::SceneDraw scene(s->renderer, s->fonts, s->world.catalogues().assets_dir(),
                                 s->surface->format->format);
+    scene.set_output_kept(true);  // a surface of our own keeps its pixels
     stage::sdl::OverlayDraw overlay(scene);
     for (int i = 0; i < 60; ++i) {
       s->world.frame(kStep, kStep);
@@ -93,6 +94,7 @@ void scene_frame(benchmark::State& state, int index) {
     std::sort(frame_ms.begin(), frame_ms.end());
     state.counters["median_ms"] = frame_ms.empty() ? 0.0 : frame_ms[frame_ms.size() / 2];
     state.counters["items"] = scene.items_drawn();
+    state.counters["redrawn"] = scene.items_redrawn();
     state.counters["rasterised"] = scene.textures().rasterised() - rasterised;
   }
 }

@@ -58,13 +58,30 @@ TEST(SdlAudio, SourcesPlayStopAndLayerOnChannels) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(SdlAudio, WhatIsAskedBeforeTheDeviceOpensPlaysOnceItHas) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  stage::testing::Harness h;
+  {
+    stage::sdl::SdlAudio audio;
+    int a = 0, b = 0;
+    using K = stage::AudioEvent::Kind;
+    audio.handle(event(K::Play, &a, "bg_music", true));  // a scene's music, from its first frame
+    audio.handle(event(K::Play, &b, "juice"));
+    audio.handle(event(K::Stop, &b, ""));  // stopped again before the device opened
+    ASSERT_TRUE(audio.open(h.world().catalogues())) << SDL_GetError();
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the music plays; the stopped clip does not";
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SdlAudio, NoDeviceIsSilenceWithOneWarning) {
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   stage::testing::Harness h;
   {
     stage::sdl::SdlAudio audio;
-    EXPECT_FALSE(audio.open(h.world().catalogues()));
     int a = 0;
+    audio.handle(event(stage::AudioEvent::Kind::Play, &a, "pick"));  // waits for the device
+    EXPECT_FALSE(audio.open(h.world().catalogues()));
     audio.handle(event(stage::AudioEvent::Kind::Play, &a, "pick"));  // nothing, no crash
     EXPECT_FALSE(audio.is_open());
   }

@@ -60,38 +60,47 @@ class SceneDrawing : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(stage::sdl::open_game_fonts(h.world().catalogues(), fonts, error)) << error;
-    kept = std::make_unique<Output>(fonts, h.world().catalogues().assets_dir());
-    fresh = std::make_unique<Output>(fonts, h.world().catalogues().assets_dir());
+    const std::string assets = h.world().catalogues().assets_dir();
+    kept = std::make_unique<Output>(fonts, assets);
+    kept->draw->set_output_kept(true);
+    window = std::make_unique<Output>(fonts, assets);
+    fresh = std::make_unique<Output>(fonts, assets);
     fresh->draw->keep_still_items(false);
   }
   void TearDown() override {
     kept.reset();
+    window.reset();
     fresh.reset();
   }
-  // One frame of the game, drawn both ways; false when the pictures differ.
+  // One frame of the game, drawn all three ways; false when the pictures differ.
   bool step_and_compare() {
     h.step();
     kept->frame(h.world());
+    window->frame(h.world());
     fresh->frame(h.world());
-    return kept->rows_differing(*fresh) == 0;
+    return kept->rows_differing(*fresh) == 0 && window->rows_differing(*fresh) == 0;
   }
   stage::testing::Harness h;
   stage::sdl::RasterFonts fonts;
-  std::unique_ptr<Output> kept, fresh;
+  // Mended over the last frame; from the kept picture onto a cleared output (as in a window);
+  // and from scratch.
+  std::unique_ptr<Output> kept, window, fresh;
 };
 
 TEST_F(SceneDrawing, EveryGameSceneLooksTheSameFromTheKeptPictureAsDrawnAfresh) {
-  int frames_from_picture = 0;
+  int frames_from_picture = 0, frames_mended = 0;
   for (const stage::BuildEntry& e : h.world().scenes().build_list()) {
     SCOPED_TRACE(e.name);
     ASSERT_TRUE(h.load_scene(e.index));
     h.world().input().screen_size = {480, 270};
     for (int i = 0; i < 90; ++i) {
       ASSERT_TRUE(step_and_compare()) << "frame " << i;
-      if (kept->draw->items_kept() > 0) ++frames_from_picture;
+      if (window->draw->items_kept() > 0) ++frames_from_picture;
+      if (kept->draw->items_redrawn() < window->draw->items_redrawn()) ++frames_mended;
     }
   }
   EXPECT_GT(frames_from_picture, 0) << "the kept picture was never used";
+  EXPECT_GT(frames_mended, 0) << "no frame was mended over the last";
 }
 
 // A still kitchen, the plate half hidden by a mask; each case changes one thing about an item
@@ -184,6 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ' || c == '-') c = '_';
       return name;
     });
+
+TEST_F(SceneDrawing, WhatIsDrawnOverAFrameIsGoneFromTheNext) {
+  ASSERT_TRUE(h.load_scene(4));
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(step_and_compare());
+  // As the advert overlay does: a strip and a picture over the stage, after the frame.
+  for (Output* o : {kept.get(), window.get(), fresh.get()}) {
+    o->draw->fill({20.5f, 10.25f, 200, 30}, SDL_Color{40, 40, 48, 235});
+    const SDL_FPoint corners[4] = {{250, 120}, {330, 110}, {340, 40}, {260, 50}};
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    o->draw->quad(nullptr, corners, uv, SDL_Color{255, 0, 0, 255});
+    SDL_RenderFlush(o->renderer);
+  }
+  EXPECT_TRUE(step_and_compare()) << "the frame after the overlay";
+}
 
 TEST_F(SceneDrawing, AFrameRasterisesWhatItShowsAndTheRestIsMadeBetweenFrames) {
   ASSERT_TRUE(h.load_scene_json(R"({ "objects": [

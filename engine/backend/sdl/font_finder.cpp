@@ -68,23 +68,33 @@ std::string match_in(FcConfig* config, const FontWanted& want) {
   return is_font_file(path) ? path : "";
 }
 
-// A private configuration, released after the lookup: fonts are looked up a few times at
-// start-up, and fontconfig's process-wide one is never freed.
-std::string fontconfig_path(const FontWanted& want) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return "";
-  std::string path = match_in(config, want);
-  FcConfigDestroy(config);
-  return path;
-}
+// A private configuration, loaded on the first lookup that needs it and released after the
+// last: fonts are looked up a few times at start-up, fontconfig's process-wide one is never
+// freed, and loading one takes longer than opening both fonts.
+class FontConfig {
+ public:
+  FontConfig() = default;
+  FontConfig(const FontConfig&) = delete;
+  FontConfig& operator=(const FontConfig&) = delete;
+  ~FontConfig() {
+    if (config_ != nullptr) FcConfigDestroy(config_);
+  }
+  std::string path(const FontWanted& want) {
+    if (config_ == nullptr) config_ = FcInitLoadConfigAndFonts();
+    return config_ == nullptr ? "" : match_in(config_, want);
+  }
 
-FontLookup find(const FontWanted& want, const std::string& override_path) {
+ private:
+  FcConfig* config_ = nullptr;
+};
+
+FontLookup find(const FontWanted& want, const std::string& override_path, FontConfig& fc) {
   if (!override_path.empty()) {
     if (is_font_file(override_path)) return {override_path, ""};
     return {"", std::string("the ") + want.description + " override '" + override_path +
                     "' (setting \"" + want.setting + "\") is not a file"};
   }
-  std::string path = fontconfig_path(want);
+  std::string path = fc.path(want);
   if (path.empty() && is_font_file(want.debian_path)) path = want.debian_path;
   if (!path.empty()) return {path, ""};
   return {"", std::string("the ") + want.description +
@@ -93,32 +103,48 @@ FontLookup find(const FontWanted& want, const std::string& override_path) {
                   "\" in settings to a font file"};
 }
 
+const FontWanted kEmoji = {"emoji font 'Noto Color Emoji'",
+                           "Noto Color Emoji",
+                           -1,
+                           "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                           "emoji_font",
+                           "fonts-noto-color-emoji"};
+const FontWanted kRegular = {"text font 'Comic Neue' (Regular)",
+                             "Comic Neue",
+                             FC_WEIGHT_REGULAR,
+                             "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
+                             "text_font",
+                             "fonts-comic-neue"};
+const FontWanted kBold = {"text font 'Comic Neue' (Bold)",
+                          "Comic Neue",
+                          FC_WEIGHT_BOLD,
+                          "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+                          "text_font",
+                          "fonts-comic-neue"};
+
+const FontWanted& text_font(TextWeight weight) {
+  return weight == TextWeight::Bold ? kBold : kRegular;
+}
+
 }  // namespace
 
 FontLookup find_emoji_font(const std::string& override_path) {
-  static const FontWanted kEmoji = {"emoji font 'Noto Color Emoji'",
-                                    "Noto Color Emoji",
-                                    -1,
-                                    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                                    "emoji_font",
-                                    "fonts-noto-color-emoji"};
-  return find(kEmoji, override_path);
+  FontConfig fc;
+  return find(kEmoji, override_path, fc);
 }
 
 FontLookup find_text_font(TextWeight weight, const std::string& override_path) {
-  static const FontWanted kRegular = {"text font 'Comic Neue' (Regular)",
-                                      "Comic Neue",
-                                      FC_WEIGHT_REGULAR,
-                                      "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-                                      "text_font",
-                                      "fonts-comic-neue"};
-  static const FontWanted kBold = {"text font 'Comic Neue' (Bold)",
-                                   "Comic Neue",
-                                   FC_WEIGHT_BOLD,
-                                   "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-                                   "text_font",
-                                   "fonts-comic-neue"};
-  return find(weight == TextWeight::Bold ? kBold : kRegular, override_path);
+  FontConfig fc;
+  return find(text_font(weight), override_path, fc);
+}
+
+GameFontLookup find_game_fonts(const std::string& emoji_override, TextWeight weight,
+                               const std::string& text_override) {
+  FontConfig fc;
+  GameFontLookup found;
+  found.emoji = find(kEmoji, emoji_override, fc);
+  found.text = find(text_font(weight), text_override, fc);
+  return found;
 }
 
 }  // namespace stage::sdl

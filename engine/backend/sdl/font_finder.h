@@ -22,4 +22,11 @@ FontLookup find_emoji_font(const std::string& override_path = "");
 // Comic Neue in the given weight. An empty override means "none"; settings key "text_font".
 FontLookup find_text_font(TextWeight weight, const std::string& override_path = "");
 
+// Both at once, through one load of fontconfig's configuration.
+struct GameFontLookup {
+  FontLookup emoji, text;
+};
+GameFontLookup find_game_fonts(const std::string& emoji_override, TextWeight weight,
+                               const std::string& text_override);
+
 }  // namespace stage::sdl

@@ -6,17 +6,17 @@
 namespace stage::sdl {
 
 bool open_game_fonts(const Catalogues& catalogues, RasterFonts& fonts, std::string& error) {
-  const FontLookup emoji = find_emoji_font(catalogues.setting("emoji_font"));
-  if (!emoji.ok()) {
-    error = emoji.error;
+  const GameFontLookup found = find_game_fonts(catalogues.setting("emoji_font"), TextWeight::Bold,
+                                               catalogues.setting("text_font"));
+  if (!found.emoji.ok()) {
+    error = found.emoji.error;
     return false;
   }
-  const FontLookup text = find_text_font(TextWeight::Bold, catalogues.setting("text_font"));
-  if (!text.ok()) {
-    error = text.error;
+  if (!found.text.ok()) {
+    error = found.text.error;
     return false;
   }
-  return fonts.open(emoji.path, text.path, error);
+  return fonts.open(found.emoji.path, found.text.path, error);
 }
 
 }  // namespace stage::sdl

@@ -26,10 +26,7 @@ void OverlayDraw::draw(World& world, const Viewport& stage) {
 }
 
 void OverlayDraw::fill(const SDL_FRect& r, SDL_Color c) {
-  SDL_Renderer* renderer = scene_.renderer();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer, &r);
+  scene_.fill(r, c);
 }
 
 void OverlayDraw::label(int slot, const std::string& text, float cx, float cy, float height,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace stage::sdl {
 namespace {
@@ -71,37 +72,62 @@ void straight_bytes(const Rgba& p, Uint8* px) {
   }
 }
 
-bool same(const Rgba& a, const Rgba& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 }  // namespace
+
+void straight_rgba(const Image& image, Uint8* out, int pitch) {
+  // Shapes leave long runs of one colour: a pixel like the one before it takes its bytes.
+  // Alike means the same bits (equal values with other bits, like -0 and 0, make the same
+  // bytes anyway).
+  Rgba last{-1, -1, -1, -1};
+  Uint8 last_bytes[4] = {0, 0, 0, 0};
+  Uint32 word = 0;
+  for (int y = 0; y < image.height; ++y) {
+    Uint8* row = out + static_cast<ptrdiff_t>(y) * pitch;
+    const Rgba* src = &image.pixels[static_cast<size_t>(y) * image.width];
+    for (int x = 0; x < image.width; ++x) {
+      if (std::memcmp(&src[x], &last, sizeof(Rgba)) != 0) {
+        straight_bytes(src[x], last_bytes);
+        std::memcpy(&word, last_bytes, sizeof word);
+        last = src[x];
+      }
+      std::memcpy(row + 4 * x, &word, sizeof word);
+    }
+  }
+}
 
 SDL_Surface* surface_from_image(const Image& image) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return nullptr;
   SDL_LockSurface(surface);
-  // Shapes leave long runs of one colour: a pixel like the one before it takes its bytes.
-  Rgba last{-1, -1, -1, -1};
-  Uint8 last_bytes[4] = {0, 0, 0, 0};
-  for (int y = 0; y < image.height; ++y) {
-    Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-    for (int x = 0; x < image.width; ++x) {
-      const Rgba& p = image.at(x, y);
-      Uint8* px = row + 4 * x;
-      if (!same(p, last)) {
-        straight_bytes(p, last_bytes);
-        last = p;
-      }
-      px[0] = last_bytes[0];
-      px[1] = last_bytes[1];
-      px[2] = last_bytes[2];
-      px[3] = last_bytes[3];
-    }
-  }
+  straight_rgba(image, static_cast<Uint8*>(surface->pixels), surface->pitch);
   SDL_UnlockSurface(surface);
   return surface;
+}
+
+namespace {
+// The pixels of the canvas made last, kept for the next (one canvas is made at a time).
+std::vector<Rgba>& spare_pixels() {
+  static std::vector<Rgba> spare;
+  return spare;
+}
+}  // namespace
+
+Canvas::Canvas(int width, int height, float pixels_per_unit, int band_rows)
+    : width_(width), height_(height), ppu_(pixels_per_unit) {
+  image_.pixels = std::move(spare_pixels());
+  start_band(0, band_rows < 0 ? height : band_rows);
+}
+
+void Canvas::start_band(int first_row, int rows) {
+  band_top_ = first_row;
+  image_.width = width_;
+  image_.height = rows;
+  image_.pixels.assign(static_cast<size_t>(width_) * rows, Rgba{});
+}
+
+Canvas::~Canvas() {
+  spare_pixels() = std::move(image_.pixels);
 }
 
 Canvas::Turn Canvas::turn_of(const Placement& p) {
@@ -121,6 +147,8 @@ PixelBox Canvas::pixels_under(const Placement& p, float hx, float hy, float marg
   box.x1 = to_index(std::ceil(cx + ex), width());
   box.y0 = to_index(std::floor(cy - ey), height());
   box.y1 = to_index(std::ceil(cy + ey), height());
+  box.y0 = std::clamp(box.y0, band_top_, band_top_ + image_.height);
+  box.y1 = std::clamp(box.y1, band_top_, band_top_ + image_.height);
   return box;
 }
 

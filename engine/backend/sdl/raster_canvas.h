@@ -46,6 +46,9 @@ Image image_from_surface(SDL_Surface* surface);
 // A new RGBA32 surface with straight (not premultiplied) alpha; nullptr if SDL fails.
 SDL_Surface* surface_from_image(const Image& image);
 
+// The image as RGBA32 bytes with straight alpha, rows `pitch` bytes apart.
+void straight_rgba(const Image& image, Uint8* out, int pitch);
+
 struct Point {
   float x = 0, y = 0;
 };
@@ -64,19 +67,31 @@ struct Placement {
   Rgba tint = kWhite;
 };
 
+// A sprite's picture being drawn. Only one band of its rows is held at a time: every layer
+// is drawn into the band, then the next band is started. A band that fits the processor's
+// cache makes a large sprite several times quicker than one picture of it all, and each
+// pixel still gets exactly the same layers in the same order.
 class Canvas {
  public:
-  Canvas(int width, int height, float pixels_per_unit)
-      : image_(width, height), ppu_(pixels_per_unit) {}
+  // Holding its first `band_rows` rows (all of them unless given), cleared to transparent.
+  // The pixels of the last canvas are reused: fresh memory costs more to touch than to clear.
+  Canvas(int width, int height, float pixels_per_unit, int band_rows = -1);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   float pixels_per_unit() const { return ppu_; }
+  // Holds rows [first_row, first_row + rows) from now on, cleared to transparent.
+  void start_band(int first_row, int rows);
+  int band_top() const { return band_top_; }
+  // The band's pixels: width() x the band's rows.
   const Image& image() const { return image_; }
 
-  // Source-over blend of a premultiplied colour onto pixel (x, y).
+  // Source-over blend of a premultiplied colour onto pixel (x, y), a pixel of the band.
   void blend(int x, int y, const Rgba& src) {
-    Rgba& dst = image_.at(x, y);
+    Rgba& dst = image_.at(x, y - band_top_);
     dst = src + dst * (1.0f - src.a);
   }
 
@@ -84,7 +99,7 @@ class Canvas {
   void blend_run(int x0, int x1, int y, const Rgba& src) {
     if (x0 >= x1) return;
     const float keep = 1.0f - src.a;
-    Rgba* px = &image_.at(x0, y);
+    Rgba* px = &image_.at(x0, y - band_top_);
     for (int i = 0, n = x1 - x0; i < n; ++i) px[i] = src + px[i] * keep;
   }
 
@@ -105,11 +120,13 @@ class Canvas {
   }
 
   // The pixels that a layer rectangle of half extents (hx, hy), given in the layer's frame,
-  // can touch, grown by `margin` pixels and clipped to the canvas.
+  // can touch, grown by `margin` pixels and clipped to the canvas and its band.
   PixelBox pixels_under(const Placement& p, float hx, float hy, float margin) const;
 
  private:
   Image image_;
+  int width_, height_;
+  int band_top_ = 0;
   float ppu_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/raster_canvas.h"
+
 namespace stage::sdl {
 
 RasterFonts::~RasterFonts() {
@@ -15,6 +17,28 @@ void RasterFonts::close() {
   for (auto& entry : text_) TTF_CloseFont(entry.second);
   text_.clear();
   text_path_.clear();
+  glyphs_.clear();
+  glyph_order_.clear();
+  glyph_pixels_ = 0;
+}
+
+std::shared_ptr<const Image> RasterFonts::kept_glyph(const std::string& glyphs) const {
+  const auto hit = glyphs_.find(glyphs);
+  return hit == glyphs_.end() ? nullptr : hit->second;
+}
+
+void RasterFonts::keep_glyph(const std::string& glyphs,
+                             std::shared_ptr<const Image> picture) const {
+  if (picture == nullptr || glyphs_.count(glyphs) != 0) return;
+  glyph_pixels_ += picture->pixels.size();
+  glyphs_[glyphs] = std::move(picture);
+  glyph_order_.push_back(glyphs);
+  while (glyph_pixels_ > kKeptGlyphPixels && glyph_order_.size() > 1) {
+    const auto oldest = glyphs_.find(glyph_order_.front());
+    glyph_pixels_ -= oldest->second->pixels.size();
+    glyphs_.erase(oldest);
+    glyph_order_.pop_front();
+  }
 }
 
 bool RasterFonts::open(const std::string& emoji_path, const std::string& text_path,

@@ -5,11 +5,16 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace stage::sdl {
+
+struct Image;
 
 class RasterFonts {
  public:
@@ -34,7 +39,13 @@ class RasterFonts {
   // valid until the next call (a call may close the least recently used size).
   TTF_Font* text(int pixel_size) const;
 
+  // A glyph picture already made for `glyphs` (an emoji's visible part), or null; kept()
+  // keeps one, the oldest going first past a few megabytes. Many sprites share their emoji.
+  std::shared_ptr<const Image> kept_glyph(const std::string& glyphs) const;
+  void keep_glyph(const std::string& glyphs, std::shared_ptr<const Image> picture) const;
+
  private:
+  static constexpr size_t kKeptGlyphPixels = 1 << 18;  // 4 MB of premultiplied floats
   static constexpr size_t kCachedSizes = 8;
 
   void close();
@@ -43,6 +54,9 @@ class RasterFonts {
   std::string text_path_;
   bool started_ttf_ = false;
   mutable std::vector<std::pair<int, TTF_Font*>> text_;  // least recently used first
+  mutable std::map<std::string, std::shared_ptr<const Image>> glyphs_;
+  mutable std::deque<std::string> glyph_order_;  // oldest first
+  mutable size_t glyph_pixels_ = 0;
 };
 
 }  // namespace stage::sdl

@@ -30,12 +30,12 @@ Image halve(const Image& src) {
 }
 
 // Texel (x, y), the nearest edge texel outside the image (its edge is cut by coverage).
-Rgba texel(const Image& image, int x, int y) {
+inline Rgba texel(const Image& image, int x, int y) {
   return image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
 }
 
 // Bilinear sample at (u, v) in texel units, texel centres at half-integers.
-Rgba sample(const Image& image, float u, float v) {
+inline Rgba sample(const Image& image, float u, float v) {
   const float fx = u - 0.5f;
   const float fy = v - 0.5f;
   const float x0f = std::floor(fx);
@@ -44,6 +44,16 @@ Rgba sample(const Image& image, float u, float v) {
   const int y0 = static_cast<int>(y0f);
   const float wx = fx - x0f;
   const float wy = fy - y0f;
+  if (x0 >= 0 && y0 >= 0 && x0 + 1 < image.width && y0 + 1 < image.height) {
+    // All four texels inside: the same sums, without the clamping.
+    const Rgba* above = &image.pixels[static_cast<size_t>(y0) * image.width + x0];
+    const Rgba* below = above + image.width;
+    // Premultiplied, a clear texel is all zeros, and so is any mix of four of them.
+    if (above[0].a == 0 && above[1].a == 0 && below[0].a == 0 && below[1].a == 0) return {};
+    const Rgba top = above[0] * (1 - wx) + above[1] * wx;
+    const Rgba bottom = below[0] * (1 - wx) + below[1] * wx;
+    return top * (1 - wy) + bottom * wy;
+  }
   const Rgba top = texel(image, x0, y0) * (1 - wx) + texel(image, x0 + 1, y0) * wx;
   const Rgba bottom = texel(image, x0, y0 + 1) * (1 - wx) + texel(image, x0 + 1, y0 + 1) * wx;
   return top * (1 - wy) + bottom * wy;
@@ -51,26 +61,29 @@ Rgba sample(const Image& image, float u, float v) {
 
 }  // namespace
 
-void draw_image(Canvas& canvas, const Image& image, float width, float height,
-                const Placement& placement, const Rgba& color) {
-  const float ppu = canvas.pixels_per_unit();
-  const float w = width * placement.scale_x;  // signed: negative mirrors
-  const float h = height * placement.scale_y;
-  if (image.empty() || !(std::abs(w) * ppu > 0.0f) || !(std::abs(h) * ppu > 0.0f)) return;
-
+ImagePaint::ImagePaint(Image image, float width, float height, const Placement& placement,
+                       const Rgba& color, float ppu)
+    : w_(width * placement.scale_x),  // signed: negative mirrors
+      h_(height * placement.scale_y),
+      placement_(placement),
+      multiplier_(color * placement.tint) {
+  if (image.empty() || !(std::abs(w_) * ppu > 0.0f) || !(std::abs(h_) * ppu > 0.0f)) return;
   // Shrink by halves until at most two texels fall on one pixel, so bilinear sampling does
   // not skip detail.
-  const Image* level = &image;
-  Image reduced;
-  while (level->width > 1 || level->height > 1) {
-    const float tx = level->width / (std::abs(w) * ppu);
-    const float ty = level->height / (std::abs(h) * ppu);
+  while (image.width > 1 || image.height > 1) {
+    const float tx = image.width / (std::abs(w_) * ppu);
+    const float ty = image.height / (std::abs(h_) * ppu);
     if (std::max(tx, ty) < 2.0f) break;
-    reduced = halve(*level);
-    level = &reduced;
+    image = halve(image);
   }
+  level_ = std::move(image);
+}
 
-  const Rgba multiplier = color * placement.tint;
+void ImagePaint::paint(Canvas& canvas) const {
+  if (level_.empty()) return;
+  const float ppu = canvas.pixels_per_unit();
+  const float w = w_, h = h_;
+  const Placement& placement = placement_;
   const PixelBox box = canvas.pixels_under(placement, std::abs(w) * 0.5f, std::abs(h) * 0.5f, 1.0f);
   const Canvas::Turn turn = Canvas::turn_of(placement);
   for (int y = box.y0; y < box.y1; ++y) {
@@ -81,12 +94,17 @@ void draw_image(Canvas& canvas, const Image& image, float width, float height,
           std::max(std::abs(p.x) - std::abs(w) * 0.5f, std::abs(p.y) - std::abs(h) * 0.5f);
       const float cover = std::clamp(0.5f - outside * ppu, 0.0f, 1.0f);
       if (cover <= 0.0f) continue;
-      const float u = (p.x / w + 0.5f) * level->width;
-      const float v = (0.5f - p.y / h) * level->height;
-      const Rgba src = sample(*level, u, v) * multiplier * cover;
+      const float u = (p.x / w + 0.5f) * level_.width;
+      const float v = (0.5f - p.y / h) * level_.height;
+      const Rgba src = sample(level_, u, v) * multiplier_ * cover;
       if (src.a > 0.0f) canvas.blend(x, y, src);
     }
   }
+}
+
+void draw_image(Canvas& canvas, const Image& image, float width, float height,
+                const Placement& placement, const Rgba& color) {
+  ImagePaint(image, width, height, placement, color, canvas.pixels_per_unit()).paint(canvas);
 }
 
 Image crop_to_content(const Image& image) {

@@ -13,6 +13,21 @@ namespace stage::sdl {
 void draw_image(Canvas& canvas, const Image& image, float width, float height,
                 const Placement& placement, const Rgba& color = kWhite);
 
+// The same, made ready once (reduced for the size it is drawn at) and painted onto as many
+// bands of the canvas as it takes.
+class ImagePaint {
+ public:
+  ImagePaint(Image image, float width, float height, const Placement& placement, const Rgba& color,
+             float pixels_per_unit);
+  void paint(Canvas& canvas) const;
+
+ private:
+  Image level_;  // empty: nothing to draw
+  float w_, h_;
+  Placement placement_;
+  Rgba multiplier_;
+};
+
 // The smallest part of `image` holding all its visible pixels; empty if there are none.
 Image crop_to_content(const Image& image);
 

@@ -6,13 +6,19 @@
 namespace stage::sdl {
 namespace {
 
+// std::hypot for floats, worked out as the C library does (in double, then rounded: the same
+// bits), without the call's cost in the loops over every pixel.
+float hypot2(float x, float y) {
+  return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}
+
 // Signed distance from p to a box of half extents (hx, hy) with corners rounded by r.
 float rounded_box_distance(Point p, float hx, float hy, float r) {
   const float qx = std::abs(p.x) - (hx - r);
   const float qy = std::abs(p.y) - (hy - r);
   // hypot of a zero and a length is that length exactly; only corners need the full call.
   const float mx = std::max(qx, 0.0f), my = std::max(qy, 0.0f);
-  const float outside = mx == 0.0f ? my : my == 0.0f ? mx : std::hypot(mx, my);
+  const float outside = mx == 0.0f ? my : my == 0.0f ? mx : hypot2(mx, my);
   const float inside = std::min(std::max(qx, qy), 0.0f);
   return outside + inside - r;
 }
@@ -20,9 +26,9 @@ float rounded_box_distance(Point p, float hx, float hy, float r) {
 // Signed distance to an axis-aligned ellipse of semi-axes (a, b): exact for a circle, and a
 // first-order estimate otherwise, which is accurate where it matters, near the edge.
 float ellipse_distance(Point p, float a, float b) {
-  if (a == b) return std::hypot(p.x, p.y) - a;
-  const float k0 = std::hypot(p.x / a, p.y / b);
-  const float k1 = std::hypot(p.x / (a * a), p.y / (b * b));
+  if (a == b) return hypot2(p.x, p.y) - a;
+  const float k0 = hypot2(p.x / a, p.y / b);
+  const float k1 = hypot2(p.x / (a * a), p.y / (b * b));
   if (k1 <= 0.0f) return -std::min(a, b);
   return k0 * (k0 - 1.0f) / k1;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/backend/sdl/frame_repair.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
@@ -57,6 +58,11 @@ SceneDraw::SceneDraw(SDL_Renderer* renderer, const RasterFonts& fonts,
 
 void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                      SDL_Color color) {
+  if (!in_frame_ && output_kept_) {
+    DrawCommand c;
+    for (int i = 0; i < 4; ++i) c.corners[i] = corners[i];
+    mark(reach_of(c, stage_clip_));
+  }
   if (texture != nullptr && upright_full(corners, uv)) {
     // The same pixels as the two triangles, through the renderer's much faster copy path.
     const SDL_FRect dst{corners[3].x, corners[3].y, corners[1].x - corners[3].x,
@@ -75,15 +81,29 @@ void SceneDraw::quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SD
 }
 
 void SceneDraw::run(const DrawCommand& c) {
+  in_frame_ = true;
   if (c.mask == MaskInteraction::None) {
     quad(c.texture, c.corners, kFullUv, c.color);
-    return;
+  } else {
+    for (const SDL_Rect& clip : c.clips) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      quad(c.texture, c.corners, kFullUv, c.color);
+    }
+    SDL_RenderSetClipRect(renderer_, &stage_clip_);
   }
-  for (const SDL_Rect& clip : c.clips) {
-    SDL_RenderSetClipRect(renderer_, &clip);
-    quad(c.texture, c.corners, kFullUv, c.color);
-  }
-  SDL_RenderSetClipRect(renderer_, &stage_clip_);
+  in_frame_ = false;
+}
+
+void SceneDraw::fill(const SDL_FRect& r, SDL_Color color) {
+  mark({static_cast<int>(std::floor(r.x)) - 1, static_cast<int>(std::floor(r.y)) - 1,
+        static_cast<int>(std::ceil(r.w)) + 3, static_cast<int>(std::ceil(r.h)) + 3});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SceneDraw::mark(const SDL_Rect& r) {
+  if (output_kept_) marked_.push_back(r);
 }
 
 void SceneDraw::draw(World& world, const Viewport& viewport) {
@@ -105,6 +125,15 @@ void SceneDraw::draw(World& world, const Viewport& viewport) {
     DrawCommand c;
     if (command_for(item, view, c)) commands_.push_back(c);
   }
+  // The particle bursts over everything, as commands too, so a frame knows all it draws.
+  const double now = world.clock().time;
+  auto bursts = [&](Object* o) {
+    if (!o->active_in_hierarchy()) return;
+    for (ParticleSystem* p : o->get_all<ParticleSystem>())
+      if (p->enabled() && p->sprite && p->is_playing()) particle_commands(*p, view, now);
+  };
+  world.scene().for_each(bursts);
+  world.persistent().for_each(bursts);
 
   // A command counts as settled once it has stayed the same for a few frames: what moves
   // every other frame is not worth keeping.
@@ -120,23 +149,32 @@ void SceneDraw::draw(World& world, const Viewport& viewport) {
     else
       leading = false;
   }
-  previous_ = commands_;
-
   if (!keep_still_) settled = 0;
-  const size_t kept =
-      layer_.begin_frame(commands_, settled, viewport, [this](const DrawCommand& c) { run(c); });
-  for (size_t i = kept; i < commands_.size(); ++i) run(commands_[i]);
+
+  const auto draw_fn = [this](const DrawCommand& c) { run(c); };
+  const int pictures = layer_.made();
+  const size_t held_before = layer_.held();
+  const size_t kept = layer_.update(commands_, settled, viewport, draw_fn);
+  // The output still shows the last frame over the same picture: mend only what changed.
+  const bool mend = output_kept_ && keep_still_ && output_valid_ && viewport == output_viewport_ &&
+                    layer_.made() == pictures && kept == held_before;
+  RepairPlan plan;
+  if (mend) plan = plan_repair(previous_, commands_, kept, marked_, stage_clip_);
+  if (mend && !plan.whole) {
+    for (const SDL_Rect& part : plan.parts) layer_.restore(viewport, &part);
+    for (size_t i : plan.redraw) run(commands_[i]);
+    items_redrawn_ = static_cast<int>(plan.redraw.size());
+  } else {
+    layer_.restore(viewport, nullptr);
+    for (size_t i = kept; i < commands_.size(); ++i) run(commands_[i]);
+    items_redrawn_ = static_cast<int>(commands_.size() - kept);
+  }
+  marked_.clear();
+  output_valid_ = output_kept_ && keep_still_;
+  output_viewport_ = viewport;
+  previous_ = commands_;
   items_kept_ = static_cast<int>(kept);
   items_drawn_ = static_cast<int>(commands_.size());
-
-  const double now = world.clock().time;
-  auto bursts = [&](Object* o) {
-    if (!o->active_in_hierarchy()) return;
-    for (ParticleSystem* p : o->get_all<ParticleSystem>())
-      if (p->enabled() && p->sprite && p->is_playing()) draw_particles(*p, view, now);
-  };
-  world.scene().for_each(bursts);
-  world.persistent().for_each(bursts);
   texts_.end_frame();
 }
 
@@ -239,7 +277,7 @@ void SceneDraw::mask_clips(MaskInteraction interaction, std::vector<SDL_Rect>& o
   }
 }
 
-void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, double now) {
+void SceneDraw::particle_commands(const ParticleSystem& p, const StageView& view, double now) {
   const SpriteTexture& t = textures_.get(*p.sprite);
   if (t.texture == nullptr || p.lifetime <= 0) return;
   const float age = static_cast<float>((now - p.started_at()) / p.lifetime);
@@ -256,10 +294,15 @@ void SceneDraw::draw_particles(const ParticleSystem& p, const StageView& view, d
     const float angle = 6.2831853f * scatter(burst, i, 1);
     const float reach = p.spread * (0.35f + 0.65f * scatter(burst, i, 2)) * travel;
     const Vec3 c = origin + Vec3{std::cos(angle), std::sin(angle), 0} * reach;
-    const SDL_FPoint corners[4] = {
-        view.project(c + Vec3{-hw, -hh, 0}), view.project(c + Vec3{hw, -hh, 0}),
-        view.project(c + Vec3{hw, hh, 0}), view.project(c + Vec3{-hw, hh, 0})};
-    quad(t.texture, corners, kFullUv, color);
+    DrawCommand d;
+    d.texture = t.texture;
+    d.texture_id = t.id;
+    d.color = color;
+    d.corners[0] = view.project(c + Vec3{-hw, -hh, 0});
+    d.corners[1] = view.project(c + Vec3{hw, -hh, 0});
+    d.corners[2] = view.project(c + Vec3{hw, hh, 0});
+    d.corners[3] = view.project(c + Vec3{-hw, hh, 0});
+    commands_.push_back(d);
   }
 }
 

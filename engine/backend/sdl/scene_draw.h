@@ -4,7 +4,8 @@
 //
 // Only what the frame shows is rasterised for it: items out of the stage or fully transparent
 // make no texture. The leading items that stay the same frame after frame are kept in a
-// picture (see StaticLayer) that the next frames start from.
+// picture (see StaticLayer) that the next frames start from. Where the output keeps its pixels
+// from one frame to the next, a frame mends only the parts that changed (see FrameRepair).
 #include <SDL2/SDL_render.h>
 
 #include <cstdint>
@@ -52,10 +53,21 @@ class SceneDraw {
   const StaticLayer& layer() const { return layer_; }
   // Off: every frame is drawn from scratch (to compare against).
   void keep_still_items(bool on) { keep_still_ = on; }
+  // On: the output keeps what was drawn into it until the next frame, and nothing draws there
+  // but this drawing and what goes through quad() and fill() (as a surface of our own does; a
+  // window's back buffer does not). A frame then draws only what changed since the last.
+  void set_output_kept(bool on) {
+    output_kept_ = on;
+    output_valid_ = false;
+  }
+  // Items drawn in the last frame, whether from scratch or to mend it.
+  int items_redrawn() const { return items_redrawn_; }
 
   // Two triangles over four corners (viewport pixels, in ring order), uv likewise.
   void quad(SDL_Texture* texture, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
             SDL_Color color);
+  // A blended rectangle (viewport pixels) over the frame.
+  void fill(const SDL_FRect& r, SDL_Color color);
 
  private:
   // The item as a command; false when it shows nothing on the stage.
@@ -63,7 +75,10 @@ class SceneDraw {
   // The whole-pixel parts of the stage the interaction leaves visible under this frame's masks.
   void mask_clips(MaskInteraction interaction, std::vector<SDL_Rect>& out) const;
   void run(const DrawCommand& c);
-  void draw_particles(const ParticleSystem& p, const StageView& view, double now);
+  // The quads of a particle burst, added to this frame's commands.
+  void particle_commands(const ParticleSystem& p, const StageView& view, double now);
+  // Notes a part of the output drawn over from outside the frame's commands.
+  void mark(const SDL_Rect& r);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
@@ -73,8 +88,14 @@ class SceneDraw {
   std::vector<int> ages_;  // frames each command has stayed as it is
   int items_drawn_ = 0;
   int items_kept_ = 0;
+  int items_redrawn_ = 0;
   bool keep_still_ = true;
-  std::vector<MaskRect> masks_;  // this frame's sprite masks, viewport pixels
+  bool output_kept_ = false;
+  bool output_valid_ = false;  // the output shows the last frame as `previous_` drew it
+  Viewport output_viewport_;
+  bool in_frame_ = false;         // drawing a command of the frame
+  std::vector<SDL_Rect> marked_;  // drawn over from outside since the last frame
+  std::vector<MaskRect> masks_;   // this frame's sprite masks, viewport pixels
   SDL_Rect stage_clip_{};
 };
 

@@ -75,6 +75,8 @@ bool SdlAudio::open(const Catalogues& catalogues) {
   }
   if (!failure.empty()) {
     log_warning("no audio device, the game is silent: " + failure);
+    gave_up_ = true;
+    waiting_.clear();
     return false;
   }
   open_ = true;
@@ -82,6 +84,9 @@ bool SdlAudio::open(const Catalogues& catalogues) {
   Mix_AllocateChannels(kMixChannels);
   for (const auto& [name, clip] : catalogues.sounds())
     make_clip(name, clip.recipe, catalogues.assets_dir());
+  std::vector<AudioEvent> waiting;
+  waiting.swap(waiting_);
+  for (const AudioEvent& e : waiting) handle(e);
   return true;
 }
 
@@ -149,7 +154,12 @@ void SdlAudio::stop_source(const void* source) {
 }
 
 void SdlAudio::handle(const AudioEvent& event) {
-  if (!open_) return;
+  if (!open_) {
+    // Before the device opens, what is asked for waits for it (a scene's first sounds).
+    constexpr size_t kWaiting = 64;
+    if (!gave_up_ && waiting_.size() < kWaiting) waiting_.push_back(event);
+    return;
+  }
   if (event.kind == AudioEvent::Kind::Stop) {
     stop_source(event.source_id);
     return;

@@ -25,7 +25,9 @@ class SdlAudio : public AudioOutput {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Opens the default device and makes every clip; false (one warning logged) without a
-  // device. A clip that cannot be made logs an error naming it and stays silent.
+  // device. A clip that cannot be made logs an error naming it and stays silent. Events
+  // handled before it opens are played once it has (a few dozen at most); none after a
+  // failed open.
   bool open(const Catalogues& catalogues);
   bool is_open() const { return open_; }
   int clip_count() const { return static_cast<int>(clips_.size()); }
@@ -41,6 +43,8 @@ class SdlAudio : public AudioOutput {
   void stop_source(const void* source);
 
   bool open_ = false;
+  bool gave_up_ = false;
+  std::vector<AudioEvent> waiting_;
   bool started_audio_ = false;
   int rate_ = 0;
   Uint16 format_ = 0;

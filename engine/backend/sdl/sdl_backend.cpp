@@ -38,11 +38,12 @@ bool SdlBackend::open(World& world, const BackendConfig& config, std::string& er
                            nullptr);
   world.services().install_alert(std::make_unique<SdlAlert>(window_.window()));
   if (config.sound) {
+    // The device opens once the first frame is shown (it can take a tenth of a second);
+    // until then the output keeps what it is asked to play.
     audio_ = std::make_unique<SdlAudio>();
-    if (audio_->open(world.catalogues())) {
-      world.audio().set_output(audio_.get());
-      world.audio().set_recording(false);  // a long session would grow the record forever
-    }
+    world.audio().set_output(audio_.get());
+    world.audio().set_recording(false);  // a long session would grow the record forever
+    catalogues_ = &world.catalogues();
   }
   return true;
 }
@@ -54,7 +55,11 @@ void SdlBackend::close(World& world) {
   world.services().install_alert(std::make_unique<HeadlessAlert>());
 }
 
-bool SdlBackend::poll(std::vector<PointerEvent>& pointer) {
+bool SdlBackend::poll(World& world, std::vector<PointerEvent>& pointer) {
+  if (first_frame_shown_ && catalogues_ != nullptr) {
+    if (!audio_->open(*catalogues_)) world.audio().set_output(nullptr);
+    catalogues_ = nullptr;
+  }
   if (browser_ != nullptr) browser_->poll();
   bool open = true;
   SDL_Event e;
@@ -85,6 +90,7 @@ void SdlBackend::render(World& world) {
   scene_->draw(world, stage);
   overlay_->draw(world, stage);
   window_.present();
+  first_frame_shown_ = true;
   // What later frames may show is made now, a little at a time, rather than when it appears.
   constexpr double kPrepareMs = 4;
   scene_->prepare(world, kPrepareMs);

@@ -11,8 +11,9 @@
 #include "engine/backend/sdl/sdl_window.h"
 
 namespace stage {
+class Catalogues;
 class World;
-}
+}  // namespace stage
 
 namespace stage::sdl {
 
@@ -40,8 +41,8 @@ class SdlBackend {
   void close(World& world);
 
   // This frame's window events; pointer events come back in stage pixels. False when the
-  // window was closed.
-  bool poll(std::vector<PointerEvent>& pointer);
+  // window was closed. The first call after a frame has been shown opens the audio device.
+  bool poll(World& world, std::vector<PointerEvent>& pointer);
   // The stage's size in pixels, as the world's input should say.
   Vec2 stage_size() const;
   void render(World& world);
@@ -54,6 +55,8 @@ class SdlBackend {
   std::unique_ptr<SceneDraw> scene_;
   std::unique_ptr<OverlayDraw> overlay_;
   std::unique_ptr<SdlAudio> audio_;
+  const Catalogues* catalogues_ = nullptr;  // set until the audio device is opened
+  bool first_frame_shown_ = false;
   bool cursor_shown_ = true;
   SdlBrowser* browser_ = nullptr;  // the world's while open
 };

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace stage::sdl {
@@ -49,6 +51,28 @@ bool start_video(std::string& error) {
   return false;
 }
 
+// Whether the machine has a graphics processor to draw with. Without one OpenGL draws on the
+// processor too: slower for this game than SDL's own software drawing, which mends only what
+// changes, and a fifth of a second slower to start.
+bool has_gpu() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
+  // Straight into the window's own pixels, not through an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (r == nullptr) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  return r;
+}
+
 }  // namespace
 
 bool SdlWindow::open(const WindowConfig& config, std::string& error) {
@@ -66,7 +90,10 @@ bool SdlWindow::open(const WindowConfig& config, std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!has_gpu()) renderer_ = software_renderer(window_);
+  if (renderer_ == nullptr)
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/sdl/layer_reader.h"
 #include "engine/backend/sdl/raster_image.h"
@@ -27,13 +30,30 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// What every layer draws onto and with.
+// A layer made ready to draw: painted onto each band of the canvas in turn.
+using Paint = std::function<void(Canvas&)>;
+
+// What every layer is made with, and where it goes.
 struct Target {
-  Canvas& canvas;
+  std::vector<Paint>& paints;
+  float pixels_per_unit;
   const RasterFonts& fonts;
   const std::string& assets_dir;
   float sprite_w, sprite_h;
 };
+
+void add_image(const Target& t, Image image, float w, float h, const Placement& place,
+               const Rgba& color = kWhite) {
+  auto paint =
+      std::make_shared<ImagePaint>(std::move(image), w, h, place, color, t.pixels_per_unit);
+  t.paints.push_back([paint](Canvas& canvas) { paint->paint(canvas); });
+}
+
+// The bytes of the last sprite made, kept for the next: most sprites are made in one burst.
+std::vector<Uint8>& spare_bytes() {
+  static std::vector<Uint8> spare;
+  return spare;
+}
 
 // The first code point of a UTF-8 string (0 when malformed), to ask the font for its glyph.
 Uint32 first_code_point(const std::string& s) {
@@ -70,17 +90,23 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
     problem = "the emoji font has no glyph for '" + glyphs + "'";
     return false;
   }
-  const SurfacePtr rendered(
-      TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (!rendered) {
-    problem = "cannot render emoji '" + glyphs + "': " + TTF_GetError();
-    return false;
+  std::shared_ptr<const Image> kept = t.fonts.kept_glyph(glyphs);
+  if (kept == nullptr) {
+    const SurfacePtr rendered(
+        TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!rendered) {
+      problem = "cannot render emoji '" + glyphs + "': " + TTF_GetError();
+      return false;
+    }
+    // The glyph's visible part fills the rectangle, keeping its aspect.
+    kept = std::make_shared<const Image>(crop_to_content(image_from_surface(rendered.get())));
+    t.fonts.keep_glyph(glyphs, kept);
   }
-  // The glyph's visible part fills the rectangle, keeping its aspect.
-  const Image glyph = crop_to_content(image_from_surface(rendered.get()));
+  const Image& glyph = *kept;
   if (glyph.empty()) return true;
   const float k = std::min(w / glyph.width, h / glyph.height);
-  draw_image(t.canvas, glyph, glyph.width * k, glyph.height * k, place);
+  const float gw = glyph.width * k, gh = glyph.height * k;
+  add_image(t, glyph, gw, gh, place);
   return true;
 }
 
@@ -123,7 +149,7 @@ bool draw_shape_layer(const json& layer, const Target& t, std::string& problem) 
     return false;
   }
   if (fill) shape.fill = *fill;
-  draw_shape(t.canvas, shape, place);
+  t.paints.push_back([shape, place](Canvas& canvas) { draw_shape(canvas, shape, place); });
   return true;
 }
 
@@ -143,16 +169,16 @@ bool draw_text_layer(const json& layer, const Target& t, std::string& problem) {
     problem = "'text' is longer than " + std::to_string(kLongestSpriteText) + " bytes";
     return false;
   }
-  const float ppu = t.canvas.pixels_per_unit();
+  const float ppu = t.pixels_per_unit;
   const int pixels = std::max(1, static_cast<int>(std::lround(std::min(font_size * ppu, 4096.0f))));
   const SurfacePtr rendered(rasterise_text(text, SDL_Color{255, 255, 255, 255}, pixels, t.fonts));
   if (!rendered) {
     problem = "cannot render text '" + text + "' at " + std::to_string(pixels) + " px";
     return false;
   }
-  const Image glyphs = image_from_surface(rendered.get());
-  draw_image(t.canvas, glyphs, glyphs.width / ppu, glyphs.height / ppu, place,
-             color.value_or(kWhite));
+  Image glyphs = image_from_surface(rendered.get());
+  const float gw = glyphs.width / ppu, gh = glyphs.height / ppu;
+  add_image(t, std::move(glyphs), gw, gh, place, color.value_or(kWhite));
   return true;
 }
 
@@ -192,7 +218,7 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
   SurfacePtr loaded;
   if (rw != nullptr && ends_with_svg(path)) {
     // Vector art is rasterised at the size it is drawn at, so it stays sharp.
-    const float ppu = t.canvas.pixels_per_unit();
+    const float ppu = t.pixels_per_unit;
     const int pw = std::clamp(static_cast<int>(std::lround(std::abs(w * place.scale_x) * ppu)), 1,
                               kLargestSide);
     const int ph = std::clamp(static_cast<int>(std::lround(std::abs(h * place.scale_y) * ppu)), 1,
@@ -206,7 +232,7 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
     problem = "cannot load image '" + file + "': " + IMG_GetError();
     return false;
   }
-  draw_image(t.canvas, image_from_surface(loaded.get()), w, h, place);
+  add_image(t, image_from_surface(loaded.get()), w, h, place);
   return true;
 }
 
@@ -258,43 +284,71 @@ bool sprite_size(const json& sprite, float& w, float& h, std::string& error) {
 
 }  // namespace
 
-SDL_Surface* rasterise_sprite(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
-                              const std::string& assets_dir, std::string& error) {
+bool rasterise_sprite_rgba(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
+                           const std::string& assets_dir, const RgbaUse& use, std::string& error) {
   error.clear();
   if (!sprite.is_object()) {
     error = "sprite: expected an object, got " + sprite.dump();
-    return nullptr;
+    return false;
   }
   if (!std::isfinite(pixels_per_unit) || pixels_per_unit <= 0) {
     error = "sprite: pixels per unit must be positive";
-    return nullptr;
+    return false;
   }
   float w = 0, h = 0;
-  if (!sprite_size(sprite, w, h, error)) return nullptr;
+  if (!sprite_size(sprite, w, h, error)) return false;
   const auto layers = sprite.find("layers");
   if (layers == sprite.end() || !layers->is_array()) {
     error = "sprite: 'layers' must be a list of layers";
-    return nullptr;
+    return false;
   }
   const float pw = std::round(w * pixels_per_unit);
   const float ph = std::round(h * pixels_per_unit);
   if (pw > kLargestSide || ph > kLargestSide) {
     error = "sprite: " + std::to_string(static_cast<long>(pw)) + " x " +
             std::to_string(static_cast<long>(ph)) + " pixels is too large";
-    return nullptr;
+    return false;
   }
-  Canvas canvas(std::max(1, static_cast<int>(pw)), std::max(1, static_cast<int>(ph)),
-                pixels_per_unit);
-  const Target target{canvas, fonts, assets_dir, w, h};
+  std::vector<Paint> paints;
+  const Target target{paints, pixels_per_unit, fonts, assets_dir, w, h};
   for (size_t i = 0; i < layers->size(); ++i) {
     std::string problem;
     if (!draw_layer((*layers)[i], target, problem)) {
       error = "layers[" + std::to_string(i) + "]: " + problem;
-      return nullptr;
+      return false;
     }
   }
-  SDL_Surface* surface = surface_from_image(canvas.image());
-  if (surface == nullptr) error = std::string("sprite: cannot create a surface: ") + SDL_GetError();
+  const int width = std::max(1, static_cast<int>(pw)), height = std::max(1, static_cast<int>(ph));
+  // Bands of about half a megabyte of pixels: well inside a core's cache.
+  const int band = std::max(1, (1 << 15) / width);
+  const int pitch = width * 4;
+  std::vector<Uint8>& bytes = spare_bytes();
+  bytes.resize(static_cast<size_t>(pitch) * height);
+  Canvas canvas(width, height, pixels_per_unit, std::min(band, height));
+  for (int top = 0; top < height; top += band) {
+    canvas.start_band(top, std::min(band, height - top));
+    for (const Paint& paint : paints) paint(canvas);
+    straight_rgba(canvas.image(), bytes.data() + static_cast<ptrdiff_t>(top) * pitch, pitch);
+  }
+  use(bytes.data(), width, height, pitch);
+  return true;
+}
+
+SDL_Surface* rasterise_sprite(const json& sprite, float pixels_per_unit, const RasterFonts& fonts,
+                              const std::string& assets_dir, std::string& error) {
+  SDL_Surface* surface = nullptr;
+  const auto keep = [&](const Uint8* rgba, int width, int height, int pitch) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+      error = std::string("sprite: cannot create a surface: ") + SDL_GetError();
+      return;
+    }
+    for (int y = 0; y < height; ++y)
+      std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                  rgba + static_cast<ptrdiff_t>(y) * pitch, static_cast<size_t>(width) * 4);
+  };
+  if (!rasterise_sprite_rgba(sprite, pixels_per_unit, fonts, assets_dir, keep, error))
+    return nullptr;
   return surface;
 }
 

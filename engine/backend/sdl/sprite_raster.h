@@ -18,6 +18,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -30,6 +31,14 @@ namespace stage::sdl {
 SDL_Surface* rasterise_sprite(const nlohmann::json& sprite, float pixels_per_unit,
                               const RasterFonts& fonts, const std::string& assets_dir,
                               std::string& error);
+
+// The same picture as RGBA32 bytes with straight alpha, handed to `use` (valid only during
+// the call) rather than copied into a surface. On a bad sprite: false, `use` is not called,
+// and `error` says why.
+using RgbaUse = std::function<void(const Uint8* rgba, int width, int height, int pitch)>;
+bool rasterise_sprite_rgba(const nlohmann::json& sprite, float pixels_per_unit,
+                           const RasterFonts& fonts, const std::string& assets_dir,
+                           const RgbaUse& use, std::string& error);
 
 // One run of text in the text font at pixel_size, as a new RGBA32 surface just large enough
 // for it (lines split at '\n'). Empty text gives a transparent 1 x 1 surface; nullptr when

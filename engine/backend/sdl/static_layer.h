@@ -28,12 +28,24 @@ class StaticLayer {
 
   using DrawFn = std::function<void(const DrawCommand&)>;
 
-  // Starts a frame over `viewport`: from the kept picture when it still fits (else, or when
-  // `settled` leading commands have stayed put longer than the picture's, from a new one),
-  // otherwise cleared to black. Returns how many of `commands` the picture already holds; the
-  // caller draws the rest. Leaves the renderer's viewport and clip on the stage.
+  // Keeps the picture in step with the frame: dropped once its commands are no longer the
+  // frame's first ones, made anew when more leading commands (`settled`) have stayed put than
+  // it holds. Returns how many of `commands` it holds.
+  size_t update(const std::vector<DrawCommand>& commands, size_t settled, const Viewport& viewport,
+                const DrawFn& draw);
+  // Puts the picture (black where it holds nothing) over `part` of the output (viewport
+  // pixels), or over the whole output, bars included, when `part` is null. Leaves the
+  // renderer's viewport and clip on the stage.
+  void restore(const Viewport& viewport, const SDL_Rect* part);
+
+  // update() and a whole restore(): the start of a frame drawn over the picture. Returns how
+  // many of `commands` the picture already holds; the caller draws the rest.
   size_t begin_frame(const std::vector<DrawCommand>& commands, size_t settled,
-                     const Viewport& viewport, const DrawFn& draw);
+                     const Viewport& viewport, const DrawFn& draw) {
+    const size_t held = update(commands, settled, viewport, draw);
+    restore(viewport, nullptr);
+    return held;
+  }
 
   size_t held() const { return key_.size(); }
   int made() const { return made_; }  // pictures made so far
@@ -46,6 +58,7 @@ class StaticLayer {
   bool make(const std::vector<DrawCommand>& commands, size_t count, const Viewport& viewport, int w,
             int h, const DrawFn& draw);
   void clear_output(const Viewport& viewport);
+  void on_stage(const Viewport& viewport);
 
   SDL_Renderer* renderer_;
   Uint32 format_;

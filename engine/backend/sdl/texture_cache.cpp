@@ -23,6 +23,20 @@ SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface) 
   return t;
 }
 
+SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const Uint8* rgba, int width, int height,
+                               int pitch) {
+  // RGBA32, as a texture made from an RGBA32 surface would be: the same pixels when drawn.
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t == nullptr) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, rgba, pitch) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
 uint64_t next_texture_id() {
   static uint64_t last = 0;
   return ++last;
@@ -65,15 +79,16 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
                                 {"layers", sprite.layers}};
   std::string error;
-  SDL_Surface* surface = rasterise_sprite(description, ppu, fonts_, assets_dir_, error);
-  if (surface == nullptr) {
+  const auto upload = [&](const Uint8* rgba, int width, int height, int pitch) {
+    entry.width = width;
+    entry.height = height;
+    entry.texture = texture_from_rgba(renderer_, rgba, width, height, pitch);
+  };
+  if (!rasterise_sprite_rgba(description, ppu, fonts_, assets_dir_, upload, error)) {
     if (reported_.insert(sprite.path).second)
       log_error("sprite '" + sprite.path + "' cannot be drawn: " + error);
     return entry;
   }
-  entry.width = surface->w;
-  entry.height = surface->h;
-  entry.texture = texture_from_surface(renderer_, surface);
   entry.id = next_texture_id();
   if (entry.texture == nullptr && reported_.insert(sprite.path).second)
     log_error("sprite '" + sprite.path + "': no texture: " + SDL_GetError());

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/raster_fonts.h"
 #include "engine/data/catalogues.h"
@@ -61,6 +62,9 @@ class TextureCache {
 
 // A new texture from a surface (freed here), with alpha blending; nullptr when SDL fails.
 SDL_Texture* texture_from_surface(SDL_Renderer* renderer, SDL_Surface* surface);
+// The same from RGBA32 bytes with straight alpha.
+SDL_Texture* texture_from_rgba(SDL_Renderer* renderer, const Uint8* rgba, int width, int height,
+                               int pitch);
 // A number never handed out before, for a texture just made.
 uint64_t next_texture_id();
 

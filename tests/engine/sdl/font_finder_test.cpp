@@ -57,4 +57,17 @@ TEST(FontFinder, AMissingOverrideIsAnErrorNamingIt) {
   EXPECT_FALSE(find_emoji_font(testing::TempDir()).ok());
 }
 
+TEST(FontFinder, BothGameFontsAtOnceAreTheOnesFoundOneByOne) {
+  using stage::sdl::find_game_fonts;
+  const auto both = find_game_fonts("", TextWeight::Bold, "");
+  ASSERT_TRUE(both.emoji.ok() && both.text.ok()) << both.emoji.error << both.text.error;
+  EXPECT_EQ(both.emoji.path, find_emoji_font().path);
+  EXPECT_EQ(both.text.path, find_text_font(TextWeight::Bold).path);
+  // Each keeps its own override and its own error.
+  const auto one_broken =
+      find_game_fonts("/nonexistent/fonts/Missing.ttf", TextWeight::Regular, "");
+  EXPECT_FALSE(one_broken.emoji.ok());
+  EXPECT_EQ(one_broken.text.path, find_text_font(TextWeight::Regular).path);
+}
+
 }  // namespace

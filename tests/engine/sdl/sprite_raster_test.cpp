@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "engine/backend/sdl/font_finder.h"
+#include "engine/backend/sdl/raster_canvas.h"
 
 namespace {
 
@@ -423,6 +425,29 @@ TEST_F(SpriteRaster, BadSpritesAreReported) {
     EXPECT_FALSE(s) << c.sprite.dump();
     EXPECT_NE(error.find(c.message), std::string::npos) << c.sprite.dump() << ": " << error;
   }
+}
+
+// An emoji drawn again comes from the kept glyph: the same pixels as the first time, and the
+// kept glyphs stay within their bound however many emoji are drawn.
+TEST_F(SpriteRaster, AKeptEmojiGlyphDrawsTheSamePixels) {
+  const json sprite = {{"size", {1.2, 1}},
+                       {"layers", {{{"emoji", "🍔"}, {"rotation", 12}}, {{"emoji", "🍟"}}}}};
+  const Surface first = draw(sprite, 90);
+  ASSERT_NE(fonts_->kept_glyph("🍔"), nullptr);
+  const Surface again = draw(sprite, 90);
+  ASSERT_TRUE(first && again);
+  ASSERT_EQ(first->h * first->pitch, again->h * again->pitch);
+  EXPECT_EQ(std::memcmp(first->pixels, again->pixels, static_cast<size_t>(first->h) * first->pitch),
+            0);
+
+  const char* many[] = {"🍕",    "🌮", "🍦", "🧃", "🍩", "🍪",    "🍎", "🍌", "🍇", "🍉", "🥕", "🌽",
+                        "🥑", "🍒",    "🍓", "🥝", "🍍", "🥥", "🍋", "🍑", "🍐", "🍈", "🫐", "🍅"};
+  for (const char* e : many) draw({{"size", {1, 1}}, {"layers", {{{"emoji", e}}}}}, 90);
+  size_t kept = 0;
+  for (const char* e : many)
+    if (auto g = fonts_->kept_glyph(e)) kept += g->pixels.size();
+  EXPECT_LE(kept, size_t{1} << 18) << "the kept glyphs outgrew their bound";
+  EXPECT_EQ(fonts_->kept_glyph("🍔"), nullptr) << "the oldest glyph goes first";
 }
 
 }  // namespace
