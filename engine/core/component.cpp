@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/object.h"
+#include "engine/core/tree_version.h"
 #include "engine/core/world.h"
 
 namespace stage {
@@ -13,6 +14,7 @@ ComponentHandle::ComponentHandle(Component* c) : ptr_(c) {
 Component::Component() : token_(std::make_shared<char>(0)) {}
 
 Component::~Component() {
+  tree_changed();
   token_.reset();
 }
 
@@ -27,6 +29,7 @@ bool Component::is_active_and_enabled() const {
 void Component::set_enabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  tree_changed();
   World* w = World::current_or_null();
   if (!w || !object_ || !object_->active_in_hierarchy() || !awake_done_) return;
   if (enabled) {

@@ -12,6 +12,9 @@ Quat axis_angle(float ax, float ay, float az, float degrees) {
 }  // namespace
 
 Quat Quat::from_euler(const Vec3& d) {
+  // Most objects are not turned: the product below is then exactly the identity (zeros of
+  // either sign included), so its sines and products are skipped.
+  if (d.x == 0 && d.y == 0 && d.z == 0) return {};
   return axis_angle(0, 1, 0, d.y) * axis_angle(1, 0, 0, d.x) * axis_angle(0, 0, 1, d.z);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/tree_version.h"
 #include "engine/core/world.h"
 
 namespace stage {
@@ -25,6 +26,7 @@ void Object::set_name(std::string n) {
 }
 
 Object::~Object() {
+  tree_changed();
   if (scene_) scene_->unindex(this);
   token_.reset();
   components_.clear();
@@ -41,6 +43,7 @@ void Object::set_active(bool active) {
   if (active == active_) return;
   bool was = active_in_hierarchy();
   active_ = active;
+  tree_changed();
   bool now = active_in_hierarchy();
   if (was != now) propagate_activation(now);
 }
@@ -84,18 +87,26 @@ Object* Object::find_child(const std::string& n) const {
       if (c->name_hash_ == h && c->name_ == n) return c.get();
     return nullptr;
   }
-  if (!child_index_ || child_index_stale_) {
-    if (!child_index_) child_index_ = std::make_unique<ChildIndex>();
-    child_index_->clear();
-    // In child order, so the first name match in a list is the first child of that name.
-    for (const auto& c : children_) (*child_index_)[c->name_hash_].push_back(c.get());
-    child_index_stale_ = false;
+  if (child_index_stale_) index_children();
+  const size_t mask = child_index_.size() - 1;
+  for (size_t i = h & mask;; i = (i + 1) & mask) {
+    const ChildSlot& s = child_index_[i];
+    if (!s.child) return nullptr;
+    if (s.hash == h && s.child->name_ == n) return s.child;
   }
-  auto it = child_index_->find(h);
-  if (it == child_index_->end()) return nullptr;
-  for (Object* c : it->second)
-    if (c->name_ == n) return c;
-  return nullptr;
+}
+
+void Object::index_children() const {
+  size_t size = 2 * kIndexedChildren;
+  while (size < 2 * children_.size()) size *= 2;
+  child_index_.assign(size, ChildSlot{});
+  const size_t mask = size - 1;
+  for (const auto& c : children_) {
+    size_t i = c->name_hash_ & mask;
+    while (child_index_[i].child) i = (i + 1) & mask;
+    child_index_[i] = {c->name_hash_, c.get()};
+  }
+  child_index_stale_ = false;
 }
 
 int Object::sibling_index() const {
@@ -137,6 +148,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
     self = scene_->take_root(this);
   }
   if (!self) return;
+  tree_changed();
   parent_ = parent;
   if (parent) {
     set_scene_recursive(this, parent->scene_);
@@ -233,6 +245,7 @@ Component* Object::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  tree_changed();
   if (World* w = World::current_or_null(); w && scene_ && active_in_hierarchy())
     w->component_added(raw);
   return raw;
@@ -247,6 +260,7 @@ void adopt_child(Object& parent, std::unique_ptr<Object> child) {
   set_scene_recursive(child.get(), parent.scene_);
   parent.children_.push_back(std::move(child));
   parent.children_changed();
+  tree_changed();
 }
 
 }  // namespace stage

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -89,7 +88,14 @@ class Object {
   void propagate_activation(bool now_active);
   void children_changed() { child_index_stale_ = true; }
 
-  using ChildIndex = std::unordered_map<size_t, std::vector<Object*>>;
+  // Open addressing over the children by name hash, half full at most, filled in child order so
+  // that a probe meets namesakes in child order. A probe reads the stored hashes side by side
+  // and reaches a child only when its hash matches.
+  struct ChildSlot {
+    size_t hash = 0;
+    Object* child = nullptr;  // null: empty
+  };
+  void index_children() const;
 
   std::string name_;
   size_t name_hash_ = 0;
@@ -98,7 +104,7 @@ class Object {
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
-  mutable std::unique_ptr<ChildIndex> child_index_;  // made on the first lookup among many
+  mutable std::vector<ChildSlot> child_index_;  // made on the first lookup among many
   mutable bool child_index_stale_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 local_position_{};

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/tree_version.h"
+
 namespace stage {
 
 Scene::~Scene() {
+  tree_changed();
   roots_.clear();
 }
 
@@ -14,6 +17,7 @@ Object* Scene::add_root(std::unique_ptr<Object> object) {
   Object* raw = object.get();
   set_scene_recursive(raw, this);
   roots_.push_back(std::move(object));
+  tree_changed();
   return raw;
 }
 
@@ -23,6 +27,7 @@ std::unique_ptr<Object> Scene::take_root(Object* object) {
   if (it == roots_.end()) return nullptr;
   auto out = std::move(*it);
   roots_.erase(it);
+  tree_changed();
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/tree_version.h"
 #include "engine/data/catalogues.h"
 #include "engine/data/prefs.h"
 #include "engine/input/input.h"
@@ -34,7 +35,10 @@ struct World::Timed {
   bool done = false;
 };
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+World::World(WorldConfig config)
+    : config_(std::move(config)), random_(config_.seed), updates_([](const Component& c) {
+        return c.info().has_update && c.enabled() && c.started();
+      }) {
   live_worlds().push_back(this);
   g_current = this;
   log_.set_echo(config_.echo_log);
@@ -145,6 +149,7 @@ void World::run_starts() {
       if (c->started_ || c->destroy_pending_ || being_destroyed(c->object_)) continue;
       if (!c->is_active_and_enabled()) continue;  // queued again when it is switched on
       c->started_ = true;
+      tree_changed();
       guarded(*c, "start", [c] { c->start(); });
     }
   }
@@ -169,22 +174,10 @@ void World::activate_tree(Object* root) {
 }
 
 void World::run_updates() {
-  std::vector<Component*> list;
-  auto collect = [&list](Scene& s) {
-    std::vector<Object*> stack;
-    for (auto it = s.roots().rbegin(); it != s.roots().rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      if (!o->active_self()) continue;
-      for (auto& c : o->components())
-        if (c->info().has_update && c->enabled() && c->started()) list.push_back(c.get());
-      for (int i = o->child_count() - 1; i >= 0; --i) stack.push_back(o->child(i));
-    }
-  };
-  collect(*scene_);
-  collect(*persistent_);
-  // Destruction waits for the end of the frame, so these pointers stay valid for the phase.
+  // Who updates is settled at the start of the phase; an update that changes the tree changes
+  // the list of the next frame. Destruction waits for the end of the frame, so these pointers
+  // stay valid for the phase.
+  const std::vector<Component*> list = updates_.get(*scene_, *persistent_);
   for (Component* c : list) {
     if (!c->is_active_and_enabled()) continue;
     guarded(*c, "update", [c] { c->update(); });
@@ -344,6 +337,7 @@ void World::destroy_component_now(Component* c) {
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  tree_changed();
 }
 
 void World::destroy_now(Object* o) {
@@ -371,6 +365,7 @@ void World::destroy_now(Object* o) {
     auto it = std::find_if(sib.begin(), sib.end(), [o](auto& c) { return c.get() == o; });
     if (it != sib.end()) sib.erase(it);
     p->children_changed();
+    tree_changed();
   } else if (o->scene_) {
     o->scene_->take_root(o).reset();
   }
@@ -396,6 +391,7 @@ void World::replace_scene(std::unique_ptr<Scene> next) {
   for (auto& r : scene_->roots()) roots.push_back(r.get());
   for (Object* r : roots) destroy_now(r);
   scene_ = std::move(next);
+  tree_changed();
   std::vector<Object*> fresh;
   for (auto& r : scene_->roots()) fresh.push_back(r.get());
   for (Object* r : fresh) activate_tree(r);

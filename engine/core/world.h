@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_walk.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -119,6 +120,7 @@ class World {
   std::vector<ObjectRef> destroy_objects_;
   std::vector<ComponentHandle> destroy_components_;
   std::vector<Timed> timed_;
+  ComponentWalk updates_;  // the components that update, in scene order
 };
 
 // Short names for game code.

@@ -15,25 +15,15 @@ void TweenSystem::advance(World& world) {
   advance_fluent(world);
 }
 
+TweenSystem::TweenSystem()
+    : table_([](const Component& c) { return &c.info() == &class_info_of<TableTween>(); }) {}
+
 void TweenSystem::advance_table(World& world) {
-  const ClassInfoBase* info = &class_info_of<TableTween>();
-  std::vector<TableTween*> list;
-  std::vector<Object*> stack;
-  auto collect = [&](Scene& s) {
-    for (auto it = s.roots().rbegin(); it != s.roots().rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      if (!o->active_self()) continue;  // an inactive object's tweens wait
-      for (auto& c : o->components())
-        if (&c->info() == info) list.push_back(static_cast<TableTween*>(c.get()));
-      for (int i = o->child_count() - 1; i >= 0; --i) stack.push_back(o->child(i));
-    }
-  };
-  collect(world.scene());
-  collect(world.persistent());
-  // Destruction waits for the end of the frame, so these pointers hold for the whole phase.
-  for (TableTween* t : list) t->step(world);
+  // An inactive object's tweens wait: the walk skips it. Which tweens step is settled at the
+  // start of the phase, and destruction waits for the end of the frame, so these pointers hold
+  // for the whole phase even when a completion call changes the tree.
+  const std::vector<Component*> list = table_.get(world.scene(), world.persistent());
+  for (Component* t : list) static_cast<TableTween*>(t)->step(world);
 }
 
 void TweenSystem::advance_fluent(World& world) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_walk.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/fluent_tween.h"
 
@@ -15,6 +16,7 @@ class World;
 
 class TweenSystem {
  public:
+  TweenSystem();
   void advance(World& world);
 
   // Used by the fluent tween calls.
@@ -26,6 +28,7 @@ class TweenSystem {
   void advance_fluent(World& world);
 
   std::vector<std::shared_ptr<FluentTween>> fluent_;
+  ComponentWalk table_;  // the table tweens of active objects, in scene order
 };
 
 }  // namespace stage
