@@ -16,6 +16,8 @@
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
 #include "engine/input/input.h"
+#include "engine/services/alert.h"
+#include "engine/services/services.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void window_first_frame(benchmark::State& state, int index) {
       state.SkipWithError("the game does not start");
       return;
     }
+    // The advert test scenes raise a message box at once; here nobody is there to close it.
+    game->world().services().install_alert(std::make_unique<stage::HeadlessAlert>());
     game->frame();        // drawn and presented
     state.PauseTiming();  // closing the window is not part of the wait
     game.reset();
