@@ -17,6 +17,7 @@
 #include "stations/beach/Level2.h"
 #include "stations/beach/Level2Drag.h"
 #include "stations/common/ItemState.h"
+#include "tests/stations/common/level_scene.h"
 
 namespace beach_test {
 
@@ -31,32 +32,9 @@ inline constexpr stage::Vec3 kGlassArea{0.1f, -1.1f, 0};
 inline constexpr stage::Vec3 kBowlAt[] = {
     {3.06f, -1.55f, 0}, {1.86f, -1.55f, 0}, {-3.22f, -1.55f, 0}, {-2.0f, -1.55f, 0}};
 
-class BeachScene : public ::testing::Test {
+class BeachScene : public station_test::LevelScene<Level2> {
  protected:
-  void SetUp() override { start(1); }
-
-  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
-    stage::testing::HarnessOptions o;
-    o.seed = seed;
-    h = std::make_unique<stage::testing::Harness>(o);
-    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
-    ads = sdk.get();
-    h->world().services().install_ads(std::move(sdk));
-    stage::Object* ads_object = stage::create_object("Ads");
-    ads_object->add<Mediation>();
-    if (before) before(h->prefs());
-    ASSERT_TRUE(h->load_scene(kBeachLevel));
-    level = h->find("Level2")->get<Level2>();
-    ASSERT_NE(level, nullptr);
-  }
-
-  bool until_order(double seconds = 5) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (level->helper) return true;
-      h->step();
-    }
-    return level->helper;
-  }
+  BeachScene() : LevelScene(kBeachLevel, "Level2") {}
 
   // Starts with the first seed whose first order passes the test (a, order, order1).
   void start_with(const std::function<bool(int, int, int)>& wanted,
@@ -105,19 +83,7 @@ class BeachScene : public ::testing::Test {
     stage::Object* o = h->find(holder);
     return o && o->child_count() == 1 ? o->child(0) : nullptr;
   }
-  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
 
-  // Presses a button by pointer and steps until its message has arrived.
-  void press_button(const std::string& name) {
-    auto* b = h->get<SpriteButton>(name);
-    ASSERT_NE(b, nullptr) << name;
-    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
-    ASSERT_TRUE(h->tap(name)) << name;
-    h->step(kMessageFrames - 1);
-  }
-  void drag_item(stage::Object* o, const stage::Vec3& to, int frames = 10, bool let_go = true) {
-    ASSERT_TRUE(h->drag(o->position(), to, frames, let_go));
-  }
   // Drags the spoon through a path of points without letting go in between, then lets go.
   void spoon_through(std::initializer_list<stage::Vec3> path) {
     stage::Object* spoon = h->find("Spoon");
@@ -135,10 +101,6 @@ class BeachScene : public ::testing::Test {
 
   // Collects the newest coin by a tap and returns the stored coins afterwards.
   int collect_coin();
-
-  std::unique_ptr<stage::testing::Harness> h;
-  Level2* level = nullptr;
-  stage::RecordingAdsSdk* ads = nullptr;
 };
 
 }  // namespace beach_test

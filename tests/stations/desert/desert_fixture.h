@@ -17,6 +17,7 @@
 #include "stations/common/ItemState.h"
 #include "stations/desert/Level3.h"
 #include "stations/desert/Level3Drag.h"
+#include "tests/stations/common/level_scene.h"
 
 namespace desert_test {
 
@@ -25,28 +26,9 @@ inline constexpr int kDesertLevel = 6;
 inline constexpr int kMessageFrames = 3;
 inline constexpr int kJuiceKind = 0, kBottleKind = 1, kIceKind = 2;
 
-class DesertScene : public ::testing::Test {
+class DesertScene : public station_test::LevelScene<Level3> {
  protected:
-  void SetUp() override { start(1); }
-
-  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
-    stage::testing::HarnessOptions o;
-    o.seed = seed;
-    h = std::make_unique<stage::testing::Harness>(o);
-    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
-    ads = sdk.get();
-    h->world().services().install_ads(std::move(sdk));
-    stage::create_object("Ads")->add<Mediation>();
-    if (before) before(h->prefs());
-    ASSERT_TRUE(h->load_scene(kDesertLevel));
-    level = h->find("Level3")->get<Level3>();
-    ASSERT_NE(level, nullptr);
-  }
-
-  bool until_order(double seconds = 5) {
-    for (int i = 0; i < seconds * 60 && !level->helper; ++i) h->step();
-    return level->helper;
-  }
+  DesertScene() : LevelScene(kDesertLevel, "Level3") {}
 
   // Starts with the first seed whose first order fits: `a` (0 one item, 1 two items) and the
   // kinds of its items (-1: any).
@@ -79,18 +61,6 @@ class DesertScene : public ::testing::Test {
   static bool draggable(const stage::Object* o) { return o->get<Level3Drag>() != nullptr; }
   static bool pulsing(const stage::Object* o) { return o->get<ScaleBtnEffect>() != nullptr; }
   bool button_on(const std::string& name) const { return h->get<SpriteButton>(name)->enabled(); }
-  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
-
-  void press_button(const std::string& name) {
-    auto* b = h->get<SpriteButton>(name);
-    ASSERT_NE(b, nullptr) << name;
-    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
-    ASSERT_TRUE(h->tap(name)) << name;
-    h->step(kMessageFrames - 1);
-  }
-  void drag_item(stage::Object* o, const stage::Vec3& to, int frames = 10, bool let_go = true) {
-    ASSERT_TRUE(h->drag(o->position(), to, frames, let_go));
-  }
 
   // The roads through the kitchen, by pointer.
   // The bowl into the machine and the machine's button: one juice glass, pulsing, draggable.
@@ -142,10 +112,6 @@ class DesertScene : public ::testing::Test {
     h->seconds(0.8);
     return h->prefs().get("Coins");
   }
-
-  std::unique_ptr<stage::testing::Harness> h;
-  Level3* level = nullptr;
-  stage::RecordingAdsSdk* ads = nullptr;
 };
 
 }  // namespace desert_test

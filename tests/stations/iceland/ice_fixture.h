@@ -16,6 +16,7 @@
 #include "stations/common/ItemState.h"
 #include "stations/iceland/Level5.h"
 #include "stations/iceland/Level5Drag.h"
+#include "tests/stations/common/level_scene.h"
 
 namespace ice_test {
 
@@ -47,28 +48,9 @@ inline const Line kLine2{
     "Milk",           "Milk_Indication", "Machine2_Button", "Machine2_Sound",
     "Machine2_Lever", "Coffee2",         "iceland/coffee2"};
 
-class IceScene : public ::testing::Test {
+class IceScene : public station_test::LevelScene<Level5> {
  protected:
-  void SetUp() override { start(1); }
-
-  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
-    stage::testing::HarnessOptions o;
-    o.seed = seed;
-    h = std::make_unique<stage::testing::Harness>(o);
-    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
-    ads = sdk.get();
-    h->world().services().install_ads(std::move(sdk));
-    stage::create_object("Ads")->add<Mediation>();
-    if (before) before(h->prefs());
-    ASSERT_TRUE(h->load_scene(kIceLevel));
-    level = h->find("Level5")->get<Level5>();
-    ASSERT_NE(level, nullptr);
-  }
-
-  bool until_order(double seconds = 5) {
-    for (int i = 0; i < seconds * 60 && !level->helper; ++i) h->step();
-    return level->helper;
-  }
+  IceScene() : LevelScene(kIceLevel, "Level5") {}
 
   // Starts with the first seed whose first order has this size (0 one item, 1 two) and, when
   // given, these drinks.
@@ -103,7 +85,6 @@ class IceScene : public ::testing::Test {
   bool playing(const char* name) const {
     return find(name)->get<stage::AudioSource>()->is_playing();
   }
-  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
 
   // A press on a scene button as a finger makes it: down, held a moment, up.
   void press(const char* name) {
@@ -132,10 +113,6 @@ class IceScene : public ::testing::Test {
   }
   // Drags an item onto its indicator: the indicator shows at the pick, the drop is on entry.
   void pour(const char* item, const char* indicator_path) { drag_to(item, spot(indicator_path)); }
-
-  std::unique_ptr<stage::testing::Harness> h;
-  Level5* level = nullptr;
-  stage::RecordingAdsSdk* ads = nullptr;
 };
 
 }  // namespace ice_test

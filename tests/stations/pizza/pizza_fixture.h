@@ -16,6 +16,7 @@
 #include "stations/common/ItemState.h"
 #include "stations/pizza/Level4.h"
 #include "stations/pizza/Level4Drag.h"
+#include "tests/stations/common/level_scene.h"
 
 namespace pizza_test {
 
@@ -23,28 +24,10 @@ inline constexpr int kPizzaLevel = 7;
 // A button's message arrives once its scale-up (0.05 s of real time) is over.
 inline constexpr int kMessageFrames = 3;
 
-class PizzaScene : public ::testing::Test {
+class PizzaScene : public station_test::LevelScene<Level4> {
  protected:
-  void SetUp() override { start(1); }
+  PizzaScene() : LevelScene(kPizzaLevel, "Level4") {}
 
-  void start(uint64_t seed, std::function<void(stage::Prefs&)> before = {}) {
-    stage::testing::HarnessOptions o;
-    o.seed = seed;
-    h = std::make_unique<stage::testing::Harness>(o);
-    auto sdk = std::make_unique<stage::RecordingAdsSdk>();
-    ads = sdk.get();
-    h->world().services().install_ads(std::move(sdk));
-    stage::create_object("Ads")->add<Mediation>();
-    if (before) before(h->prefs());
-    ASSERT_TRUE(h->load_scene(kPizzaLevel));
-    level = h->find("Level4")->get<Level4>();
-    ASSERT_NE(level, nullptr);
-  }
-
-  bool until_order(double seconds = 5) {
-    for (int i = 0; i < seconds * 60 && !level->helper; ++i) h->step();
-    return level->helper;
-  }
   // Starts with the first seed whose first order is of kind `kind` (0 one item, 1 two items).
   void start_with_order(int kind, std::function<void(stage::Prefs&)> before = {}) {
     for (uint64_t seed = 1; seed < 200; ++seed) {
@@ -79,15 +62,9 @@ class PizzaScene : public ::testing::Test {
   // Presses a button by pointer and steps until its message has arrived, after the pause that
   // follows its last press.
   void press_button(const std::string& name) {
-    auto* b = h->get<SpriteButton>(name);
-    ASSERT_NE(b, nullptr) << name;
-    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
-    ASSERT_TRUE(h->tap(name)) << name;
-    h->step(kMessageFrames - 1);
+    LevelScene::press_button(name);
+    if (HasFatalFailure()) return;
     h->seconds(0.3);  // the button's rest after a release
-  }
-  void drag_item(stage::Object* o, const stage::Vec3& to, int frames = 10, bool let_go = true) {
-    ASSERT_TRUE(h->drag(o->position(), to, frames, let_go));
   }
 
   // The roads through the kitchen by buttons. Each leaves its plate complete, pulsing and
@@ -115,12 +92,6 @@ class PizzaScene : public ::testing::Test {
     EXPECT_EQ(cups->child_count(), 1);
     return cups->child_count() == 1 ? cups->child(0) : nullptr;
   }
-
-  int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
-
-  std::unique_ptr<stage::testing::Harness> h;
-  Level4* level = nullptr;
-  stage::RecordingAdsSdk* ads = nullptr;
 };
 
 }  // namespace pizza_test
