@@ -1,5 +1,7 @@
 #include "stations/beach/BeachValues.h"
 
+#include "stations/common/Faces.h"
+
 namespace beach {
 
 namespace {
@@ -7,15 +9,9 @@ namespace {
 using station::CustomerFaces;
 using station::Face;
 
-Face eyes_lips(const char* eyes, const char* lips) {
-  return {{{0}, eyes}, {{0, 0}, lips}};
-}
-Face on(std::vector<int> path, const char* sprite) {
-  return {{std::move(path), sprite}};
-}
-CustomerFaces same_neutral(Face full, Face half, Face loss, const Face& neutral) {
-  return {std::move(full), std::move(half), std::move(loss), neutral, neutral, neutral};
-}
+using station::eyes_lips;
+using station::on;
+using station::with_one_neutral;
 
 station::StationValues make() {
   station::StationValues v;
@@ -34,20 +30,20 @@ station::StationValues make() {
   v.bubble_position = {
       {{-1, 1.6f}, {-1.59f, 0.6f}, {-1.59f, 0.2f}, {-1.59f, 0.6f}, {-1.02f, 0.8f}, {-0.95f, 1.7f}}};
   v.coin_dy = {0.73f, -0.5f, -0.8f, -0.8f, 0.1f, 1.15f};
-  v.faces[0] = same_neutral(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
-                            eyes_lips("Character1/eyes/3", "Character1/lips/2"),
-                            eyes_lips("Character1/eyes/2", "Character1/lips/4"),
-                            eyes_lips("Character1/eyes/4", "Character1/lips/1"));
-  v.faces[1] = same_neutral(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
-                            on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
-  v.faces[2] = same_neutral(on({0}, "Character3/3"), on({0}, "Character3/4"),
-                            on({0}, "Character3/1"), on({0}, "Character3/3"));
+  v.faces[0] = with_one_neutral(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
+                                eyes_lips("Character1/eyes/3", "Character1/lips/2"),
+                                eyes_lips("Character1/eyes/2", "Character1/lips/4"),
+                                eyes_lips("Character1/eyes/4", "Character1/lips/1"));
+  v.faces[1] = with_one_neutral(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
+                                on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
+  v.faces[2] = with_one_neutral(on({0}, "Character3/3"), on({0}, "Character3/4"),
+                                on({0}, "Character3/1"), on({0}, "Character3/3"));
   // Customer 4 has no half-win face and keeps its face after a half win.
   v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
                              on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
   v.faces[4] = CustomerFaces{};  // no faces at this station
-  v.faces[5] = same_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
-                            on({0}, "Character8/1"), on({0}, "Character8/3"));
+  v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
+                                on({0}, "Character8/1"), on({0}, "Character8/3"));
   v.small_coin = {"burger/14", 10, 0.002f};
   v.big_coin = {"burger/15", 20, 0.004f};
   v.coin_target = {2.12f, 2.91f};

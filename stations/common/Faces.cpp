@@ -2,14 +2,17 @@
 
 namespace station {
 
-namespace {
-
 Face eyes_lips(const char* eyes, const char* lips) {
   return {{{0}, eyes}, {{0, 0}, lips}};
 }
 Face on(std::vector<int> path, const char* sprite) {
   return {{std::move(path), sprite}};
 }
+CustomerFaces with_one_neutral(Face full, Face half, Face loss, const Face& neutral) {
+  return {std::move(full), std::move(half), std::move(loss), neutral, neutral, neutral};
+}
+
+namespace {
 
 std::array<CustomerFaces, kCustomers> make() {
   std::array<CustomerFaces, kCustomers> f;

@@ -7,4 +7,12 @@ namespace station {
 
 const std::array<CustomerFaces, kCustomers>& usual_faces();
 
+// Builders for a station's own face tables.
+// Eyes on the face's child 0 and lips on its child 0/0.
+Face eyes_lips(const char* eyes, const char* lips);
+// One sprite on the child at `path`.
+Face on(std::vector<int> path, const char* sprite);
+// The reaction faces, then the same neutral face after each of them.
+CustomerFaces with_one_neutral(Face full, Face half, Face loss, const Face& neutral);
+
 }  // namespace station

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "stations/common/Faces.h"
+
 namespace desert {
 
 namespace {
@@ -9,16 +11,9 @@ namespace {
 using station::CustomerFaces;
 using station::Face;
 
-Face eyes_lips(const char* eyes, const char* lips) {
-  return {{{0}, eyes}, {{0, 0}, lips}};
-}
-Face on(std::vector<int> path, const char* sprite) {
-  return {{std::move(path), sprite}};
-}
-// The reaction faces, then the same neutral face after each of them.
-CustomerFaces faces(Face full, Face half, Face loss, const Face& neutral) {
-  return {std::move(full), std::move(half), std::move(loss), neutral, neutral, neutral};
-}
+using station::eyes_lips;
+using station::on;
+using station::with_one_neutral;
 
 station::StationValues make() {
   station::StationValues v;
@@ -37,21 +32,21 @@ station::StationValues make() {
   v.bubble_position = {
       {{-1, 1.9f}, {-1.59f, 1}, {-1.59f, 0.5f}, {-1.59f, 1}, {-1.02f, 1.5f}, {-0.95f, 1.7f}}};
   v.coin_dy = {0.7f, -0.8f, -0.8f, -0.9f, 0.8f, 0.7f};
-  v.faces[0] = faces(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
-                     eyes_lips("Character1/eyes/3", "Character1/lips/2"),
-                     eyes_lips("Character1/eyes/2", "Character1/lips/4"),
-                     eyes_lips("Character1/eyes/4", "Character1/lips/1"));
-  v.faces[1] = faces(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
-                     on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
-  v.faces[2] = faces(on({0}, "Character3/3"), on({0}, "Character3/4"), on({0}, "Character3/1"),
-                     on({0}, "Character3/3"));
+  v.faces[0] = with_one_neutral(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
+                                eyes_lips("Character1/eyes/3", "Character1/lips/2"),
+                                eyes_lips("Character1/eyes/2", "Character1/lips/4"),
+                                eyes_lips("Character1/eyes/4", "Character1/lips/1"));
+  v.faces[1] = with_one_neutral(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
+                                on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
+  v.faces[2] = with_one_neutral(on({0}, "Character3/3"), on({0}, "Character3/4"),
+                                on({0}, "Character3/1"), on({0}, "Character3/3"));
   // Customer 4 has no half-win face and keeps its face after a half win.
   v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
                              on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
-  v.faces[4] = faces(on({0}, "Character7/1"), on({0}, "Character7/1"), on({0}, "Character7/3"),
-                     on({0}, "Character7/2"));
-  v.faces[5] = faces(on({0}, "Character8/2"), on({0}, "Character8/2"), on({0}, "Character8/1"),
-                     on({0}, "Character8/3"));
+  v.faces[4] = with_one_neutral(on({0}, "Character7/1"), on({0}, "Character7/1"),
+                                on({0}, "Character7/3"), on({0}, "Character7/2"));
+  v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
+                                on({0}, "Character8/1"), on({0}, "Character8/3"));
   v.coin_target = {2.17f, 2.83f};
   v.small_coin = {"burger/14", 10, 0.002f};
   v.big_coin = {"burger/15", 20, 0.004f};
