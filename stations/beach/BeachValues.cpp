@@ -44,8 +44,6 @@ station::StationValues make() {
   v.faces[4] = CustomerFaces{};  // no faces at this station
   v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
                                 on({0}, "Character8/1"), on({0}, "Character8/3"));
-  v.small_coin = {"burger/14", 10, 0.002f};
-  v.big_coin = {"burger/15", 20, 0.004f};
   v.coin_target = {2.12f, 2.91f};
   v.time_up_sets_a3 = true;
   return v;

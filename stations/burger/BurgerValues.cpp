@@ -28,8 +28,6 @@ station::StationValues make() {
   v.coin_dy = {0.44f, -0.7f, -0.9f, -0.9f, 0.5f, -0.7f};
   v.faces = station::usual_faces();
   v.coin_target = {2.05f, 2.85f};
-  v.small_coin = {"burger/14", 10, 0.002f};
-  v.big_coin = {"burger/15", 20, 0.004f};
   return v;
 }
 

@@ -49,8 +49,9 @@ struct StationValues {
   std::array<stage::Vec2, kCustomers> bubble_position;
   std::array<float, kCustomers> coin_dy;
   std::array<CustomerFaces, kCustomers> faces;
-  CoinReward small_coin;  // one-item orders and half wins
-  CoinReward big_coin;    // two-item orders served in full
+  // Every station pays these today; a station with other coins sets its own.
+  CoinReward small_coin{"burger/14", 10, 0.002f};  // one-item orders and half wins
+  CoinReward big_coin{"burger/15", 20, 0.004f};    // two-item orders served in full
   stage::Vec2 coin_target;
   float coin_fly_time = 0.3f;
   const char* one_item_log = "order1complete";

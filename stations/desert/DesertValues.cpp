@@ -48,8 +48,6 @@ station::StationValues make() {
   v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
                                 on({0}, "Character8/1"), on({0}, "Character8/3"));
   v.coin_target = {2.17f, 2.83f};
-  v.small_coin = {"burger/14", 10, 0.002f};
-  v.big_coin = {"burger/15", 20, 0.004f};
   v.time_up_sets_a3 = true;
   v.served_pauses_timer = true;
   return v;

@@ -26,8 +26,6 @@ station::StationValues make() {
   v.faces[4] = {};  // customers 5 and 6 keep their faces here, whatever the outcome
   v.faces[5] = {};
   v.coin_target = {2.33f, 2.84f};
-  v.small_coin = {"burger/14", 10, 0.002f};
-  v.big_coin = {"burger/15", 20, 0.004f};
   v.served_pauses_timer = true;
   return v;
 }

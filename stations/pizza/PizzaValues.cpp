@@ -24,8 +24,6 @@ station::StationValues make() {
   v.coin_dy = {0.95f, -0.35f, -0.6f, -0.6f, 0.9f, -0.35f};
   v.faces = station::usual_faces();
   v.coin_target = {2.34f, 2.88f};
-  v.small_coin = {"burger/14", 10, 0.002f};
-  v.big_coin = {"burger/15", 20, 0.004f};
   v.served_pauses_timer = true;
   return v;
 }
