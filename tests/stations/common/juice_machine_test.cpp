@@ -1,6 +1,7 @@
 // The shared juice machine run on the burger kitchen with another station's numbers: the bowl
 // rests in a later step than it starts back, and it comes back only when its glass is served.
 #include "stations/common/JuiceMachine.h"
+#include "stations/desert/DesertValues.h"
 #include "tests/stations/burger/kitchen_fixture.h"
 
 using burger_test::KitchenScene;
@@ -8,24 +9,9 @@ using stage::Object;
 
 namespace {
 
+// The desert's numbers: its bowl rests on the way home and is readied again on serving.
 const station::JuiceValues& split_values() {
-  static const station::JuiceValues v{
-      .pour = {.item = "Mango_Bowl",
-               .particle = "Mango_Particle",
-               .sound = "Juice_Sound",
-               .pour_spot = {-3.11f, 2.76f},
-               .tilt = 75.19f,
-               .rest_spot = {-4.246f, -0.084f},
-               .start_wait = 0.5f,
-               .pour_time = 1.5f,
-               .straighten_wait = 0.5f,
-               .back_wait = 0.3f},
-      .rest_wait = 0.5f,
-      .rest_orders = {10, 13, 11, 11},
-      .glass_at = {-3.306f, 0.2f, 0},
-      .rearm = station::BowlRearm::OnServe,
-  };
-  return v;
+  return desert::juice();
 }
 
 class SharedJuiceMachine : public KitchenScene {
