@@ -95,16 +95,6 @@ void straight_rgba(const Image& image, Uint8* out, int pitch) {
   }
 }
 
-SDL_Surface* surface_from_image(const Image& image) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) return nullptr;
-  SDL_LockSurface(surface);
-  straight_rgba(image, static_cast<Uint8*>(surface->pixels), surface->pitch);
-  SDL_UnlockSurface(surface);
-  return surface;
-}
-
 namespace {
 // The pixels of the canvas made last, kept for the next (one canvas is made at a time).
 std::vector<Rgba>& spare_pixels() {

@@ -43,9 +43,6 @@ struct Image {
 // Copies any SDL surface into an Image (empty when the surface cannot be converted).
 Image image_from_surface(SDL_Surface* surface);
 
-// A new RGBA32 surface with straight (not premultiplied) alpha; nullptr if SDL fails.
-SDL_Surface* surface_from_image(const Image& image);
-
 // The image as RGBA32 bytes with straight alpha, rows `pitch` bytes apart.
 void straight_rgba(const Image& image, Uint8* out, int pitch);
 

@@ -102,11 +102,6 @@ void ImagePaint::paint(Canvas& canvas) const {
   }
 }
 
-void draw_image(Canvas& canvas, const Image& image, float width, float height,
-                const Placement& placement, const Rgba& color) {
-  ImagePaint(image, width, height, placement, color, canvas.pixels_per_unit()).paint(canvas);
-}
-
 Image crop_to_content(const Image& image) {
   constexpr float kVisible = 1.0f / 255.0f;
   int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;

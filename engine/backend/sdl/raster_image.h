@@ -7,14 +7,10 @@
 
 namespace stage::sdl {
 
-// Draws `image` stretched over a width x height rectangle (world units, before the layer's
-// scale) centred on the layer's origin. `color` and the placement's tint multiply it; a
-// negative scale mirrors it.
-void draw_image(Canvas& canvas, const Image& image, float width, float height,
-                const Placement& placement, const Rgba& color = kWhite);
-
-// The same, made ready once (reduced for the size it is drawn at) and painted onto as many
-// bands of the canvas as it takes.
+// `image` stretched over a width x height rectangle (world units, before the layer's scale)
+// centred on the layer's origin. `color` and the placement's tint multiply it; a negative
+// scale mirrors it. Made ready once (reduced for the size it is drawn at) and painted onto as
+// many bands of the canvas as it takes.
 class ImagePaint {
  public:
   ImagePaint(Image image, float width, float height, const Placement& placement, const Rgba& color,

@@ -38,15 +38,6 @@ class StaticLayer {
   // renderer's viewport and clip on the stage.
   void restore(const Viewport& viewport, const SDL_Rect* part);
 
-  // update() and a whole restore(): the start of a frame drawn over the picture. Returns how
-  // many of `commands` the picture already holds; the caller draws the rest.
-  size_t begin_frame(const std::vector<DrawCommand>& commands, size_t settled,
-                     const Viewport& viewport, const DrawFn& draw) {
-    const size_t held = update(commands, settled, viewport, draw);
-    restore(viewport, nullptr);
-    return held;
-  }
-
   size_t held() const { return key_.size(); }
   int made() const { return made_; }  // pictures made so far
 
