@@ -13,8 +13,8 @@ ObjectRef::ObjectRef(Object* o) : ptr_(o) {
 }
 
 Object::Object(std::string name)
-    : name_(std::move(name)),
-      name_hash_(std::hash<std::string>{}(name_)),
+    : name_hash_(std::hash<std::string>{}(name)),
+      name_(std::move(name)),
       token_(std::make_shared<char>(0)) {}
 
 void Object::set_name(std::string n) {
@@ -80,6 +80,12 @@ namespace {
 constexpr size_t kIndexedChildren = 16;
 }  // namespace
 
+uint32_t Object::slot_tag(size_t hash) {
+  // The bits above those that pick the slot, where size_t has them.
+  const uint64_t h = hash;
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
 Object* Object::find_child(const std::string& n) const {
   size_t h = std::hash<std::string>{}(n);
   if (children_.size() < kIndexedChildren) {
@@ -89,10 +95,13 @@ Object* Object::find_child(const std::string& n) const {
   }
   if (child_index_stale_) index_children();
   const size_t mask = child_index_.size() - 1;
+  const uint32_t tag = slot_tag(h);
   for (size_t i = h & mask;; i = (i + 1) & mask) {
     const ChildSlot& s = child_index_[i];
-    if (!s.child) return nullptr;
-    if (s.hash == h && s.child->name_ == n) return s.child;
+    if (s.place == 0) return nullptr;
+    if (s.tag != tag) continue;
+    Object* c = children_[s.place - 1].get();
+    if (c->name_ == n) return c;
   }
 }
 
@@ -101,10 +110,11 @@ void Object::index_children() const {
   while (size < 2 * children_.size()) size *= 2;
   child_index_.assign(size, ChildSlot{});
   const size_t mask = size - 1;
-  for (const auto& c : children_) {
-    size_t i = c->name_hash_ & mask;
-    while (child_index_[i].child) i = (i + 1) & mask;
-    child_index_[i] = {c->name_hash_, c.get()};
+  for (size_t k = 0; k < children_.size(); ++k) {
+    const size_t h = children_[k]->name_hash_;
+    size_t i = h & mask;
+    while (child_index_[i].place != 0) i = (i + 1) & mask;
+    child_index_[i] = {slot_tag(h), static_cast<uint32_t>(k + 1)};
   }
   child_index_stale_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, active flag, parent and ordered children, transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,7 +15,7 @@ class Component;
 class Scene;
 struct ClassInfoBase;
 
-class Object {
+class alignas(64) Object {
  public:
   explicit Object(std::string name = "GameObject");
   ~Object();
@@ -89,29 +90,33 @@ class Object {
   void children_changed() { child_index_stale_ = true; }
 
   // Open addressing over the children by name hash, half full at most, filled in child order so
-  // that a probe meets namesakes in child order. A probe reads the stored hashes side by side
-  // and reaches a child only when its hash matches.
+  // that a probe meets namesakes in child order. A slot holds a tag of the hash and the child's
+  // place: small slots keep a large index in cache, and a probe reaches a child only when its
+  // tag matches.
   struct ChildSlot {
-    size_t hash = 0;
-    Object* child = nullptr;  // null: empty
+    uint32_t tag = 0;
+    uint32_t place = 0;  // index in children_ plus one; 0: empty
   };
+  static uint32_t slot_tag(size_t hash);
   void index_children() const;
 
-  std::string name_;
-  size_t name_hash_ = 0;
-  std::string tag_ = "Untagged";
-  bool active_ = true;
+  // What the frame's phases read of every object (activity, parent, transform) fills the first
+  // cache line, what a lookup by name reads the second.
   Object* parent_ = nullptr;
-  Scene* scene_ = nullptr;
-  std::vector<std::unique_ptr<Object>> children_;
-  mutable std::vector<ChildSlot> child_index_;  // made on the first lookup among many
-  mutable bool child_index_stale_ = true;
-  std::vector<std::unique_ptr<Component>> components_;
+  size_t name_hash_ = 0;
   Vec3 local_position_{};
   Vec3 local_euler_{};
   Vec3 local_scale_{1, 1, 1};
+  bool active_ = true;
   bool destroy_pending_ = false;
   bool survives_ = false;
+  mutable bool child_index_stale_ = true;
+  alignas(64) std::string name_;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::string tag_ = "Untagged";
+  Scene* scene_ = nullptr;
+  mutable std::vector<ChildSlot> child_index_;  // made on the first lookup among many
+  std::vector<std::unique_ptr<Component>> components_;
   LifeToken token_;
 };
 

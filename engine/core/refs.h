@@ -30,6 +30,8 @@ class ComponentHandle {
   ComponentHandle() = default;
   ComponentHandle(Component* c);  // NOLINT
   Component* get() const { return token_.expired() ? nullptr : ptr_; }
+  // Where the component is or was, for prefetch hints: never read through it.
+  const void* address_hint() const { return ptr_; }
 
  private:
   Component* ptr_ = nullptr;

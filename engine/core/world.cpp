@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/tree_version.h"
 #include "engine/data/catalogues.h"
@@ -178,7 +180,12 @@ void World::run_updates() {
   // the list of the next frame. Destruction waits for the end of the frame, so these pointers
   // stay valid for the phase.
   const std::vector<Component*> list = updates_.get(*scene_, *persistent_);
-  for (Component* c : list) {
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    // Components and their objects lie scattered over the heap: loads start a few steps ahead.
+    if (i + kPrefetchAhead < n) prefetch_span(list[i + kPrefetchAhead], kComponentHotBytes);
+    if (i + kPrefetchAhead / 2 < n) prefetch(list[i + kPrefetchAhead / 2]->object());
+    Component* c = list[i];
     if (!c->is_active_and_enabled()) continue;
     guarded(*c, "update", [c] { c->update(); });
   }
@@ -236,6 +243,12 @@ int World::running_routines() const {
 void World::run_timed() {
   size_t count = timed_.size();  // what starts during this phase waits for the next frame
   for (size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) {
+      prefetch_span(timed_[i + kPrefetchAhead].owner.address_hint(), kComponentHotBytes);
+      // A routine's frame: where it resumes, then its promise (the wait and any error).
+      if (timed_[i + kPrefetchAhead].routine)
+        prefetch_span(timed_[i + kPrefetchAhead].routine.address(), 128);
+    }
     if (timed_[i].done) continue;
     Component* owner = timed_[i].owner.get();
     Routine::Handle h = timed_[i].routine;

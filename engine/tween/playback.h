@@ -11,7 +11,7 @@ struct Clock;
 
 // Once is a single leg; Restart jumps back to the start values after each leg; PingPong plays
 // every other leg backwards, the same curve mirrored in time.
-enum class Loop { Once, Restart, PingPong };
+enum class Loop : uint8_t { Once, Restart, PingPong };
 
 // What a tween changes; the playback decides when.
 class TweenTrack {
@@ -27,15 +27,15 @@ class TweenTrack {
   virtual void write_end(bool at_target) = 0;
 };
 
+// Its fields are ordered to pack tightly: a running tween reads all of them every frame.
 struct Playback {
-  float delay = 0;
-  Ease curve = Ease::OutExpo;
-  Loop mode = Loop::Once;
-  int legs = 1;  // negative: without end
-
   // A tween first advances in the frame after the one it was made in (or, when made between
   // frames, in the next frame), so its n-th step is the n-th frame after it was made.
   uint64_t made_in_frame = 0;
+  float delay = 0;
+  int legs = 1;  // negative: without end
+  Ease curve = Ease::OutExpo;
+  Loop mode = Loop::Once;
 
   // Advances by the clock's game time; true once the last leg has ended. At most one leg ends
   // per call, so a leg of no time in an endless loop takes one frame per leg and never spins.
@@ -46,8 +46,8 @@ struct Playback {
  private:
   bool begun_ = false;
   float duration_ = 0;
-  double clock_ = 0;  // time waited before the start, then time into the current leg
   int leg_ = 0;
+  double clock_ = 0;  // time waited before the start, then time into the current leg
 };
 
 }  // namespace stage

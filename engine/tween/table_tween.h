@@ -5,6 +5,7 @@
 // Each running table tween is a TableTween component of its object: switching the component off
 // pauses the tween where it is, switching it on resumes it, removing it ends it. Table tweens
 // advance in the tween phase of the frame, in scene order.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,11 +35,15 @@ struct TableArgs {
 
 }  // namespace tween
 
-enum class TweenKind { Move, Rotate, Scale };
+enum class TweenKind : uint8_t { Move, Rotate, Scale };
 
-class TableTween : public Component {
+// Aligned and ordered so that what a step reads fills the first three cache lines.
+class alignas(64) TableTween : public Component {
  public:
   static void describe(ClassInfo<TableTween>& c);
+
+  // What a step reads: the component's own fields, the playback and the track.
+  static constexpr size_t kStepBytes = 192;
 
   TweenKind kind() const { return kind_; }
   // False once it has ended, by itself, by replacement or by stop_tweens.
@@ -52,8 +57,8 @@ class TableTween : public Component {
  private:
   TweenKind kind_ = TweenKind::Move;
   bool running_ = false;  // a bare component (say from a scene file) does nothing
-  TransformTrack track_;
   Playback playback_;
+  TransformTrack track_;
   std::string on_complete_;
   ObjectRef on_complete_target_;
 };

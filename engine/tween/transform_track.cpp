@@ -6,21 +6,8 @@ namespace stage {
 
 namespace {
 
-// The named axes of v replaced by f(axis index).
-template <class F>
-Vec3 with_axes(Vec3 v, const AxisTargets& to, F f) {
-  if (to.x) v.x = f(0);
-  if (to.y) v.y = f(1);
-  if (to.z) v.z = f(2);
-  return v;
-}
-
 float axis(const Vec3& v, int i) {
   return i == 0 ? v.x : (i == 1 ? v.y : v.z);
-}
-
-float target_axis(const AxisTargets& to, int i) {
-  return i == 0 ? *to.x : (i == 1 ? *to.y : *to.z);
 }
 
 bool is_rotation(Channel c) {
@@ -31,7 +18,27 @@ bool is_rotation(Channel c) {
 
 TransformTrack::TransformTrack(ObjectRef target, Channel channel, AxisTargets to, float time,
                                std::optional<float> speed)
-    : target_(std::move(target)), channel_(channel), to_(to), time_(time), speed_(speed) {}
+    : target_(std::move(target)),
+      object_(target_.get()),
+      time_(time),
+      speed_(speed.value_or(0.0f)),
+      channel_(channel) {
+  const std::optional<float>* named[3] = {&to.x, &to.y, &to.z};
+  float* values[3] = {&to_.x, &to_.y, &to_.z};
+  for (int i = 0; i < 3; ++i) {
+    if (!*named[i]) continue;
+    axes_ |= static_cast<uint8_t>(1 << i);
+    *values[i] = **named[i];
+  }
+}
+
+template <class F>
+Vec3 TransformTrack::with_axes(Vec3 v, F f) const {
+  if (named(0)) v.x = f(0);
+  if (named(1)) v.y = f(1);
+  if (named(2)) v.z = f(2);
+  return v;
+}
 
 Vec3 TransformTrack::read(const Object& o) const {
   switch (channel_) {
@@ -70,35 +77,32 @@ void TransformTrack::put(Object& o, const Vec3& v) const {
 }
 
 float TransformTrack::begin() {
-  Object* o = target_.get();
-  if (!o) return 0;
-  start_ = read(*o);
+  if (!object_) return 0;
+  start_ = read(*object_);
   if (is_rotation(channel_)) {
     // The shortest way round; the last step still writes the angle exactly as given.
-    path_end_ = with_axes(start_, to_, [&](int i) {
-      return axis(start_, i) + wrap_degrees(target_axis(to_, i) - axis(start_, i));
+    path_end_ = with_axes(start_, [&](int i) {
+      return axis(start_, i) + wrap_degrees(axis(to_, i) - axis(start_, i));
     });
   } else {
-    path_end_ = with_axes(start_, to_, [&](int i) { return target_axis(to_, i); });
+    path_end_ = with_axes(start_, [&](int i) { return axis(to_, i); });
   }
-  if (speed_ && *speed_ > 0) return (path_end_ - start_).length() / *speed_;
+  if (speed_ > 0) return (path_end_ - start_).length() / speed_;
   return time_;
 }
 
 void TransformTrack::write(float, float s) {
-  Object* o = target_.get();
-  if (!o) return;
-  put(*o, with_axes(read(*o), to_, [&](int i) {
+  if (!object_) return;
+  put(*object_, with_axes(read(*object_), [&](int i) {
     float a = axis(start_, i);
     return a + (axis(path_end_, i) - a) * s;
   }));
 }
 
 void TransformTrack::write_end(bool at_target) {
-  Object* o = target_.get();
-  if (!o) return;
-  put(*o, with_axes(read(*o), to_,
-                    [&](int i) { return at_target ? target_axis(to_, i) : axis(start_, i); }));
+  if (!object_) return;
+  put(*object_,
+      with_axes(read(*object_), [&](int i) { return at_target ? axis(to_, i) : axis(start_, i); }));
 }
 
 }  // namespace stage

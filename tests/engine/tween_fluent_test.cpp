@@ -1,4 +1,5 @@
-// Fluent tweens: every call lands exactly on its end, the handle's setters, jumps and shakes.
+// Fluent tweens: every call lands exactly on its end, the handle's setters, an object destroyed
+// under its tween, jumps and shakes.
 #include <cmath>
 #include <functional>
 
@@ -139,6 +140,26 @@ TEST_F(TweenTest, TheHandleSetsEaseDelayAndLoopsAndCanKill) {
   step(10);
   EXPECT_EQ(endless->position().x, x);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, AFluentTweenEndsQuietlyOnceItsObjectIsDestroyed) {
+  int completed = 0;
+  Object* moving = make("Moving");
+  tween::Tween during =
+      tween::local_move(moving, {1, 0, 0}, 0.5f).on_complete([&completed] { ++completed; });
+  Object* waiting = make("Waiting");
+  tween::Tween delayed =
+      tween::local_move(waiting, {1, 0, 0}, 0.5f).delay(1.0f).on_complete([&completed] {
+        ++completed;
+      });
+  step(10);
+  ASSERT_TRUE(during.active());
+  stage::destroy(moving);
+  stage::destroy(waiting);
+  step(90);  // past both ends
+  EXPECT_FALSE(during.active());
+  EXPECT_FALSE(delayed.active());
+  EXPECT_EQ(completed, 0);
 }
 
 TEST_F(TweenTest, AJumpHopsToItsPowerAndLandsBetweenHops) {
