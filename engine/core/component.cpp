@@ -2,6 +2,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/object.h"
+#include "engine/core/place_pool.h"
 #include "engine/core/tree_version.h"
 #include "engine/core/world.h"
 
@@ -9,6 +10,22 @@ namespace stage {
 
 ComponentHandle::ComponentHandle(Component* c) : ptr_(c) {
   if (c) token_ = c->token_;
+}
+
+void* Component::operator new(std::size_t size) {
+  return take_sized_place(size, alignof(std::max_align_t));
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t align) {
+  return take_sized_place(size, static_cast<std::size_t>(align));
+}
+
+void Component::operator delete(void* p, std::size_t size) {
+  give_sized_place(p, size, alignof(std::max_align_t));
+}
+
+void Component::operator delete(void* p, std::size_t size, std::align_val_t align) {
+  give_sized_place(p, size, static_cast<std::size_t>(align));
 }
 
 Component::Component() : token_(std::make_shared<char>(0)) {}

@@ -2,7 +2,9 @@
 // Components and behaviours. The engine calls a behaviour by role:
 // awake (creation), on_enable, start, update (per-frame check), on_pick / on_drag / on_release
 // (pointer on its object's collider), on_disable, on_destroy.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "engine/core/refs.h"
@@ -19,6 +21,11 @@ class Component {
  public:
   Component();
   virtual ~Component();
+  // Components come from pools by size (see place_pool.h): those of one class lie side by side.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* p, std::size_t size);
+  static void operator delete(void* p, std::size_t size, std::align_val_t align);
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/class_registry.h"
+#include "engine/core/place_pool.h"
 #include "engine/core/tree_version.h"
 #include "engine/core/world.h"
 
@@ -10,6 +11,28 @@ namespace stage {
 
 ObjectRef::ObjectRef(Object* o) : ptr_(o) {
   if (o) token_ = o->token_;
+}
+
+namespace {
+
+// A pool of their own, not shared with components of their size, so that many siblings lie on
+// few pages. Never destroyed: objects may outlive any static that would own it.
+PlacePool& object_pool() {
+  static PlacePool* pool = new PlacePool(sizeof(Object), alignof(Object), 256);
+  return *pool;
+}
+
+}  // namespace
+
+void* Object::operator new(std::size_t size, std::align_val_t align) {
+  if (size != sizeof(Object)) return ::operator new(size, align);
+  return object_pool().take();
+}
+
+void Object::operator delete(void* p, std::size_t size, std::align_val_t align) {
+  if (!p) return;
+  if (size != sizeof(Object)) return ::operator delete(p, align);
+  object_pool().give(p);
 }
 
 Object::Object(std::string name)

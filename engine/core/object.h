@@ -1,7 +1,9 @@
 #pragma once
 // A scene object: name, tag, active flag, parent and ordered children, transform and components.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,10 +17,13 @@ class Component;
 class Scene;
 struct ClassInfoBase;
 
-class alignas(64) Object {
+class alignas(64) Object final {
  public:
   explicit Object(std::string name = "GameObject");
   ~Object();
+  // Objects come from a pool of their own: see place_pool.h.
+  static void* operator new(std::size_t size, std::align_val_t align);
+  static void operator delete(void* p, std::size_t size, std::align_val_t align);
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 

@@ -29,6 +29,9 @@ std::vector<World*>& live_worlds() {
 
 struct World::Timed {
   ComponentHandle owner;
+  // Inside the owner's life token, which the handle above keeps allocated: the check of the
+  // handle reads it, so the phase loads it ahead.
+  const void* owner_token = nullptr;
   Routine::Handle routine;  // empty for a delayed call
   uint64_t generation = 0;
   std::string label;
@@ -214,6 +217,7 @@ void World::start_routine(Component* owner, Routine routine, const char* label) 
   }
   Timed t;
   t.owner = ComponentHandle(owner);
+  t.owner_token = owner->token_.get();
   t.routine = h;
   t.generation = generation;
   t.label = label;
@@ -227,6 +231,7 @@ void World::stop_routines(Component* owner) {
 void World::invoke(Component* owner, const std::string& method, float seconds) {
   Timed t;
   t.owner = ComponentHandle(owner);
+  t.owner_token = owner->token_.get();
   t.label = method;
   t.until = clock_.time + seconds;
   t.frame = clock_.frame;
@@ -244,6 +249,7 @@ void World::run_timed() {
   size_t count = timed_.size();  // what starts during this phase waits for the next frame
   for (size_t i = 0; i < count; ++i) {
     if (i + kPrefetchAhead < count) {
+      prefetch(timed_[i + kPrefetchAhead].owner_token);
       prefetch_span(timed_[i + kPrefetchAhead].owner.address_hint(), kComponentHotBytes);
       // A routine's frame: where it resumes, then its promise (the wait and any error).
       if (timed_[i + kPrefetchAhead].routine)

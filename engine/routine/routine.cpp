@@ -1,8 +1,17 @@
 #include "engine/routine/routine.h"
 
+#include "engine/core/place_pool.h"
 #include "engine/core/world.h"
 
 namespace stage {
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  return take_sized_place(size, alignof(std::max_align_t));
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+  give_sized_place(p, size, alignof(std::max_align_t));
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
   if (this != &o) {

@@ -5,6 +5,7 @@
 //   co_await stage::next_frame();
 //   co_await stage::until([&] { return done; });
 //   co_await other_routine();        ends when that one ends, resuming in the same frame
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -33,6 +34,9 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    // Frames come from pools by size (see place_pool.h): a frame checks every routine's wait.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
   };
   using Handle = coro::coroutine_handle<promise_type>;
 
