@@ -9,8 +9,9 @@ namespace stage {
 // How many steps ahead a loop over scattered objects starts their loads: far enough to cover
 // the wait for memory, near enough that the lines are still there when reached.
 constexpr size_t kPrefetchAhead = 8;
-// A component's own fields and, usually just after them, its life token.
-constexpr size_t kComponentHotBytes = 128;
+// A component's own fields: its first cache line (components come from pools by size, lined up
+// on cache lines).
+constexpr size_t kComponentHotBytes = 64;
 
 inline void prefetch(const void* p) {
 #if defined(__GNUC__) || defined(__clang__)
