@@ -1,13 +1,13 @@
 #pragma once
-// A hint to start loading memory that a loop over scattered objects reaches a few steps later,
-// so that the loads overlap instead of waiting one after another. Any address may be given, even
-// one no longer in use: nothing is read through it and no result changes.
+// A hint to start loading memory that a loop over objects reached through pointers needs a few
+// steps later, so that the loads overlap instead of waiting one after another. Any address may
+// be given, even one no longer in use: nothing is read through it and no result changes.
 #include <cstddef>
 
 namespace stage {
 
-// How many steps ahead a loop over scattered objects starts their loads: far enough to cover
-// the wait for memory, near enough that the lines are still there when reached.
+// How many steps ahead such a loop starts its loads: far enough to cover the wait for memory,
+// near enough that the lines are still there when reached.
 constexpr size_t kPrefetchAhead = 8;
 // A component's own fields: its first cache line (components come from pools by size, lined up
 // on cache lines).

@@ -185,7 +185,8 @@ void World::run_updates() {
   const std::vector<Component*> list = updates_.get(*scene_, *persistent_);
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    // Components and their objects lie scattered over the heap: loads start a few steps ahead.
+    // Each step reaches a component and its object through pointers: their loads start a few
+    // steps ahead, so that the waits for memory overlap.
     if (i + kPrefetchAhead < n) prefetch_span(list[i + kPrefetchAhead], kComponentHotBytes);
     if (i + kPrefetchAhead / 2 < n) prefetch(list[i + kPrefetchAhead / 2]->object());
     Component* c = list[i];

@@ -27,8 +27,8 @@ void TweenSystem::advance_table(World& world) {
   const std::vector<Component*> list = table_.get(world.scene(), world.persistent());
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    // The tweens and their objects lie scattered over the heap: their loads are started a few
-    // tweens ahead, the object's once the tween's own line has had time to arrive.
+    // Each step reaches a tween and its object through pointers: their loads start a few tweens
+    // ahead, the object's once the tween's own lines have had time to arrive.
     if (i + kPrefetchAhead < n) prefetch_span(list[i + kPrefetchAhead], TableTween::kStepBytes);
     if (i + kPrefetchAhead / 2 < n) prefetch(list[i + kPrefetchAhead / 2]->object());
     static_cast<TableTween*>(list[i])->step(world);
