@@ -38,9 +38,37 @@ float coverage(float d) {
   return std::clamp(0.5f - d, 0.0f, 1.0f);
 }
 
+// Where an ellipse's pixels are certainly clear or certainly whole fill, from q, the square of
+// the pixel's ellipse radius k (1 on the edge). With m the shorter semi-axis, the distance
+// estimate d is at least (k - 1) m outside and at most -(1 - k) m inside, so a pixel whose k puts
+// it more than half a pixel out has no coverage, and one more than half a pixel plus the
+// outline in has the fill alone. The margins (a hundredth of a pixel, and 1e-5 of q) are far
+// wider than the rounding of either computation for shapes up to kLargest pixels.
+struct EllipseZones {
+  bool on = false;
+  float ia2 = 0, ib2 = 0;  // 1 / a^2, 1 / b^2
+  float clear_q = 0;       // at or beyond: clear
+  float fill_q = -1;       // at or within: whole fill
+  static constexpr float kLargest = 4096;
+
+  EllipseZones(float a, float b, float ppu, float outline_px) {
+    const float m_px = std::min(a, b) * ppu;
+    if (!(m_px > 0.0f) || m_px > kLargest) return;
+    constexpr float kSlack = 0.01f;
+    on = true;
+    ia2 = 1.0f / (a * a);
+    ib2 = 1.0f / (b * b);
+    const float k_clear = 1.0f + (0.5f + kSlack) / m_px;
+    clear_q = k_clear * k_clear * (1.0f + 1e-5f);
+    const float k_fill = 1.0f - (0.5f + outline_px + kSlack) / m_px;
+    if (k_fill > 0.0f) fill_q = k_fill * k_fill * (1.0f - 1e-5f);
+  }
+  float q(Point p) const { return p.x * p.x * ia2 + p.y * p.y * ib2; }
+};
+
 }  // namespace
 
-void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement) {
+void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement, ShapeWork work) {
   const float sx = std::abs(placement.scale_x);
   const float sy = std::abs(placement.scale_y);
   float hx = shape.width * 0.5f * sx;
@@ -96,9 +124,26 @@ void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement) 
   const bool runs = turn.c == 1.0f && turn.s == 0.0f &&
                     (shape.kind == ShapeKind::Rect || shape.kind == ShapeKind::RoundedRect ||
                      (shape.kind == ShapeKind::Circle && hx == hy));
+  const bool elliptic = shape.kind == ShapeKind::Circle || shape.kind == ShapeKind::Ellipse;
+  const EllipseZones zones = work == ShapeWork::Quick && elliptic
+                                 ? EllipseZones(hx, hy, ppu, outline_px)
+                                 : EllipseZones(0.0f, 0.0f, 0.0f, 0.0f);
+  // What shade() blends where both coverages are 1, worked out the same way.
+  const float one = 1.0f;
+  const Rgba whole = fill * one + outline * (one - one);
   for (int y = box.y0; y < box.y1; ++y) {
-    if (!runs) {
-      for (int x = box.x0; x < box.x1; ++x) shade(x, y);
+    if (!runs || work == ShapeWork::EveryPixel) {
+      for (int x = box.x0; x < box.x1; ++x) {
+        if (zones.on) {
+          const float q = zones.q(canvas.to_layer(placement, turn, x, y));
+          if (q >= zones.clear_q) continue;
+          if (q <= zones.fill_q) {
+            canvas.blend(x, y, whole);
+            continue;
+          }
+        }
+        shade(x, y);
+      }
       continue;
     }
     int left = box.x0;

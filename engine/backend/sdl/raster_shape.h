@@ -20,8 +20,14 @@ struct Shape {
   float outline_width = 0;
 };
 
+// How much of a shape is worked out pixel by pixel: what is certainly clear or certainly whole
+// fill is known cheaply (the same pixels), or every pixel is worked out in full (the reference
+// that the quick way is tested against).
+enum class ShapeWork { Quick, EveryPixel };
+
 // A circle is the largest one that fits width x height. The placement's scale stretches the
 // shape (a circle scaled unevenly becomes an ellipse); its tint multiplies the colours.
-void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement);
+void draw_shape(Canvas& canvas, const Shape& shape, const Placement& placement,
+                ShapeWork work = ShapeWork::Quick);
 
 }  // namespace stage::sdl
