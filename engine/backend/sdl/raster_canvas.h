@@ -6,6 +6,7 @@
 #include <SDL2/SDL_pixels.h>
 #include <SDL2/SDL_surface.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace stage::sdl {
@@ -97,6 +98,12 @@ class Canvas {
     if (x0 >= x1) return;
     const float keep = 1.0f - src.a;
     Rgba* px = &image_.at(x0, y - band_top_);
+    // Opaque: what is under adds nothing (pixels are finite and not below zero), so the colour
+    // is written as it is, the bits the blend would give.
+    if (keep == 0.0f) {
+      std::fill(px, px + (x1 - x0), src);
+      return;
+    }
     for (int i = 0, n = x1 - x0; i < n; ++i) px[i] = src + px[i] * keep;
   }
 
