@@ -6,12 +6,9 @@ namespace beach {
 
 namespace {
 
+using station::customer6_reactions;
 using station::CustomerFaces;
-using station::Face;
-
-using station::eyes_lips;
-using station::on;
-using station::with_one_neutral;
+using station::usual_faces;
 
 station::StationValues make() {
   station::StationValues v;
@@ -30,20 +27,9 @@ station::StationValues make() {
   v.bubble_position = {
       {{-1, 1.6f}, {-1.59f, 0.6f}, {-1.59f, 0.2f}, {-1.59f, 0.6f}, {-1.02f, 0.8f}, {-0.95f, 1.7f}}};
   v.coin_dy = {0.73f, -0.5f, -0.8f, -0.8f, 0.1f, 1.15f};
-  v.faces[0] = with_one_neutral(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
-                                eyes_lips("Character1/eyes/3", "Character1/lips/2"),
-                                eyes_lips("Character1/eyes/2", "Character1/lips/4"),
-                                eyes_lips("Character1/eyes/4", "Character1/lips/1"));
-  v.faces[1] = with_one_neutral(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
-                                on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
-  v.faces[2] = with_one_neutral(on({0}, "Character3/3"), on({0}, "Character3/4"),
-                                on({0}, "Character3/1"), on({0}, "Character3/3"));
-  // Customer 4 has no half-win face and keeps its face after a half win.
-  v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
-                             on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
+  v.faces = usual_faces();
   v.faces[4] = CustomerFaces{};  // no faces at this station
-  v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
-                                on({0}, "Character8/1"), on({0}, "Character8/3"));
+  v.faces[5] = customer6_reactions();
   v.coin_target = {2.12f, 2.91f};
   v.time_up_sets_a3 = true;
   return v;

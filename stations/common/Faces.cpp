@@ -12,6 +12,11 @@ CustomerFaces with_one_neutral(Face full, Face half, Face loss, const Face& neut
   return {std::move(full), std::move(half), std::move(loss), neutral, neutral, neutral};
 }
 
+CustomerFaces customer6_reactions() {
+  return with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"), on({0}, "Character8/1"),
+                          on({0}, "Character8/3"));
+}
+
 namespace {
 
 std::array<CustomerFaces, kCustomers> make() {

@@ -6,6 +6,8 @@
 namespace station {
 
 const std::array<CustomerFaces, kCustomers>& usual_faces();
+// Customer 6's reactions, at the stations where it has them (the beach and the desert).
+CustomerFaces customer6_reactions();
 
 // Builders for a station's own face tables.
 // Eyes on the face's child 0 and lips on its child 0/0.

@@ -8,12 +8,8 @@ namespace desert {
 
 namespace {
 
-using station::CustomerFaces;
-using station::Face;
-
-using station::eyes_lips;
-using station::on;
-using station::with_one_neutral;
+using station::customer6_reactions;
+using station::usual_faces;
 
 station::StationValues make() {
   station::StationValues v;
@@ -32,21 +28,8 @@ station::StationValues make() {
   v.bubble_position = {
       {{-1, 1.9f}, {-1.59f, 1}, {-1.59f, 0.5f}, {-1.59f, 1}, {-1.02f, 1.5f}, {-0.95f, 1.7f}}};
   v.coin_dy = {0.7f, -0.8f, -0.8f, -0.9f, 0.8f, 0.7f};
-  v.faces[0] = with_one_neutral(eyes_lips("Character1/eyes/3", "Character1/lips/3"),
-                                eyes_lips("Character1/eyes/3", "Character1/lips/2"),
-                                eyes_lips("Character1/eyes/2", "Character1/lips/4"),
-                                eyes_lips("Character1/eyes/4", "Character1/lips/1"));
-  v.faces[1] = with_one_neutral(on({0, 0}, "Character2/03"), on({0, 0}, "Character2/01"),
-                                on({0, 0}, "Character2/04"), on({0, 0}, "Character2/04"));
-  v.faces[2] = with_one_neutral(on({0}, "Character3/3"), on({0}, "Character3/4"),
-                                on({0}, "Character3/1"), on({0}, "Character3/3"));
-  // Customer 4 has no half-win face and keeps its face after a half win.
-  v.faces[3] = CustomerFaces{on({0}, "Character4/02"), {}, on({0}, "Character4/01"),
-                             on({0}, "Character4/03"), {}, on({0}, "Character4/03")};
-  v.faces[4] = with_one_neutral(on({0}, "Character7/1"), on({0}, "Character7/1"),
-                                on({0}, "Character7/3"), on({0}, "Character7/2"));
-  v.faces[5] = with_one_neutral(on({0}, "Character8/2"), on({0}, "Character8/2"),
-                                on({0}, "Character8/1"), on({0}, "Character8/3"));
+  v.faces = usual_faces();
+  v.faces[5] = customer6_reactions();
   v.coin_target = {2.17f, 2.83f};
   v.time_up_sets_a3 = true;
   v.served_pauses_timer = true;

@@ -9,9 +9,6 @@
 
 namespace burger_test {
 
-// A button's message arrives once its scale-up (0.05 s of real time) is over.
-inline constexpr int kMessageFrames = 3;
-
 class KitchenScene : public BurgerScene {
  protected:
   // Child `i` of a pan or plate (or any holder) found by name.
@@ -22,19 +19,6 @@ class KitchenScene : public BurgerScene {
   static bool draggable(const stage::Object* o) { return o->get<Level1Drag>() != nullptr; }
   static bool pulsing(const stage::Object* o) { return o->get<ScaleBtnEffect>() != nullptr; }
 
-  // Presses a button by pointer and steps until its message has arrived. A button takes no
-  // press during the pause after its last one, so this first waits for that to end.
-  void press_button(const std::string& name) {
-    auto* b = h->get<SpriteButton>(name);
-    ASSERT_NE(b, nullptr) << name;
-    for (int i = 0; i < 60 && b->button_down(); ++i) h->step();
-    ASSERT_TRUE(h->tap(name)) << name;
-    h->step(kMessageFrames - 1);
-  }
-  // Drags an item from its world position to a world point, in `frames` moves, and lets go.
-  void drag_item(stage::Object* o, const stage::Vec3& to, int frames = 10, bool let_go = true) {
-    ASSERT_TRUE(h->drag(o->position(), to, frames, let_go));
-  }
   // The one shown pan slot of a pan, or null.
   stage::Object* pan_item(const std::string& pan) const {
     for (int i = 0; i < 3; ++i)

@@ -22,8 +22,6 @@
 namespace desert_test {
 
 inline constexpr int kDesertLevel = 6;
-// A button's message arrives once its scale-up (0.05 s of real time) is over.
-inline constexpr int kMessageFrames = 3;
 inline constexpr int kJuiceKind = 0, kBottleKind = 1, kIceKind = 2;
 
 class DesertScene : public station_test::LevelScene<Level3> {
