@@ -183,16 +183,9 @@ void World::run_updates() {
   // the list of the next frame. Destruction waits for the end of the frame, so these pointers
   // stay valid for the phase.
   const std::vector<Component*> list = updates_.get(*scene_, *persistent_);
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    // Each step reaches a component and its object through pointers: their loads start a few
-    // steps ahead, so that the waits for memory overlap.
-    if (i + kPrefetchAhead < n) prefetch_span(list[i + kPrefetchAhead], kComponentHotBytes);
-    if (i + kPrefetchAhead / 2 < n) prefetch(list[i + kPrefetchAhead / 2]->object());
-    Component* c = list[i];
-    if (!c->is_active_and_enabled()) continue;
-    guarded(*c, "update", [c] { c->update(); });
-  }
+  visit_loading_ahead(list, kComponentHotBytes, [this](Component* c) {
+    if (c->is_active_and_enabled()) guarded(*c, "update", [c] { c->update(); });
+  });
 }
 
 // ---- routines and delayed calls

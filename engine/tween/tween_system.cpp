@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/world.h"
 #include "engine/tween/table_tween.h"
 
@@ -25,14 +24,8 @@ void TweenSystem::advance_table(World& world) {
   // start of the phase, and destruction waits for the end of the frame, so these pointers hold
   // for the whole phase even when a completion call changes the tree.
   const std::vector<Component*> list = table_.get(world.scene(), world.persistent());
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    // Each step reaches a tween and its object through pointers: their loads start a few tweens
-    // ahead, the object's once the tween's own lines have had time to arrive.
-    if (i + kPrefetchAhead < n) prefetch_span(list[i + kPrefetchAhead], TableTween::kStepBytes);
-    if (i + kPrefetchAhead / 2 < n) prefetch(list[i + kPrefetchAhead / 2]->object());
-    static_cast<TableTween*>(list[i])->step(world);
-  }
+  visit_loading_ahead(list, TableTween::kStepBytes,
+                      [&world](Component* t) { static_cast<TableTween*>(t)->step(world); });
 }
 
 void TweenSystem::advance_fluent(World& world) {

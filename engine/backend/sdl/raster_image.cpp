@@ -61,26 +61,28 @@ inline Rgba sample(const Image& image, float u, float v) {
 
 }  // namespace
 
-ImagePaint::ImagePaint(Image image, float width, float height, const Placement& placement,
-                       const Rgba& color, float ppu)
+ImagePaint::ImagePaint(std::shared_ptr<const Image> image, float width, float height,
+                       const Placement& placement, const Rgba& color, float ppu)
     : w_(width * placement.scale_x),  // signed: negative mirrors
       h_(height * placement.scale_y),
       placement_(placement),
       multiplier_(color * placement.tint) {
-  if (image.empty() || !(std::abs(w_) * ppu > 0.0f) || !(std::abs(h_) * ppu > 0.0f)) return;
+  if (!image || image->empty() || !(std::abs(w_) * ppu > 0.0f) || !(std::abs(h_) * ppu > 0.0f))
+    return;
   // Shrink by halves until at most two texels fall on one pixel, so bilinear sampling does
   // not skip detail.
-  while (image.width > 1 || image.height > 1) {
-    const float tx = image.width / (std::abs(w_) * ppu);
-    const float ty = image.height / (std::abs(h_) * ppu);
+  while (image->width > 1 || image->height > 1) {
+    const float tx = image->width / (std::abs(w_) * ppu);
+    const float ty = image->height / (std::abs(h_) * ppu);
     if (std::max(tx, ty) < 2.0f) break;
-    image = halve(image);
+    image = std::make_shared<const Image>(halve(*image));
   }
   level_ = std::move(image);
 }
 
 void ImagePaint::paint(Canvas& canvas) const {
-  if (level_.empty()) return;
+  if (!level_) return;
+  const Image& level = *level_;
   const float ppu = canvas.pixels_per_unit();
   const float w = w_, h = h_;
   const Placement& placement = placement_;
@@ -94,9 +96,9 @@ void ImagePaint::paint(Canvas& canvas) const {
           std::max(std::abs(p.x) - std::abs(w) * 0.5f, std::abs(p.y) - std::abs(h) * 0.5f);
       const float cover = std::clamp(0.5f - outside * ppu, 0.0f, 1.0f);
       if (cover <= 0.0f) continue;
-      const float u = (p.x / w + 0.5f) * level_.width;
-      const float v = (0.5f - p.y / h) * level_.height;
-      const Rgba src = sample(level_, u, v) * multiplier_ * cover;
+      const float u = (p.x / w + 0.5f) * level.width;
+      const float v = (0.5f - p.y / h) * level.height;
+      const Rgba src = sample(level, u, v) * multiplier_ * cover;
       if (src.a > 0.0f) canvas.blend(x, y, src);
     }
   }

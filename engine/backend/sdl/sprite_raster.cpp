@@ -42,8 +42,8 @@ struct Target {
   float sprite_w, sprite_h;
 };
 
-void add_image(const Target& t, Image image, float w, float h, const Placement& place,
-               const Rgba& color = kWhite) {
+void add_image(const Target& t, std::shared_ptr<const Image> image, float w, float h,
+               const Placement& place, const Rgba& color = kWhite) {
   auto paint =
       std::make_shared<ImagePaint>(std::move(image), w, h, place, color, t.pixels_per_unit);
   t.paints.push_back([paint](Canvas& canvas) { paint->paint(canvas); });
@@ -102,11 +102,10 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
     kept = std::make_shared<const Image>(crop_to_content(image_from_surface(rendered.get())));
     t.fonts.keep_glyph(glyphs, kept);
   }
-  const Image& glyph = *kept;
-  if (glyph.empty()) return true;
-  const float k = std::min(w / glyph.width, h / glyph.height);
-  const float gw = glyph.width * k, gh = glyph.height * k;
-  add_image(t, glyph, gw, gh, place);
+  if (kept->empty()) return true;
+  const float k = std::min(w / kept->width, h / kept->height);
+  const float gw = kept->width * k, gh = kept->height * k;
+  add_image(t, std::move(kept), gw, gh, place);
   return true;
 }
 
@@ -176,8 +175,8 @@ bool draw_text_layer(const json& layer, const Target& t, std::string& problem) {
     problem = "cannot render text '" + text + "' at " + std::to_string(pixels) + " px";
     return false;
   }
-  Image glyphs = image_from_surface(rendered.get());
-  const float gw = glyphs.width / ppu, gh = glyphs.height / ppu;
+  auto glyphs = std::make_shared<const Image>(image_from_surface(rendered.get()));
+  const float gw = glyphs->width / ppu, gh = glyphs->height / ppu;
   add_image(t, std::move(glyphs), gw, gh, place, color.value_or(kWhite));
   return true;
 }
@@ -232,7 +231,7 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
     problem = "cannot load image '" + file + "': " + IMG_GetError();
     return false;
   }
-  add_image(t, image_from_surface(loaded.get()), w, h, place);
+  add_image(t, std::make_shared<const Image>(image_from_surface(loaded.get())), w, h, place);
   return true;
 }
 
