@@ -35,9 +35,26 @@ struct World::Timed {
   Routine::Handle routine;  // empty for a delayed call
   uint64_t generation = 0;
   std::string label;
+  // A delayed call's time; for a routine, a copy of its wait when only the clock ends it.
   double until = 0;
   uint64_t frame = 0;
+  WaitState::Kind clock_wait = WaitState::Kind::None;  // None: the routine's wait is in its frame
   bool done = false;
+
+  // Whether the routine's step must run now: false while its copied clock wait lasts.
+  bool routine_due() const {
+    return clock_wait == WaitState::Kind::None || clock_wait_is_over(clock_wait, until, frame);
+  }
+  // Copies the routine's wait after a step, when only the clock ends it.
+  void copy_clock_wait() {
+    const WaitState& w = routine.promise().wait;
+    const bool by_clock = w.kind == WaitState::Kind::Time || w.kind == WaitState::Kind::Realtime;
+    clock_wait = by_clock ? w.kind : WaitState::Kind::None;
+    if (by_clock) {
+      until = w.until;
+      frame = w.frame;
+    }
+  }
 };
 
 World::World(WorldConfig config)
@@ -215,6 +232,7 @@ void World::start_routine(Component* owner, Routine routine, const char* label) 
   t.routine = h;
   t.generation = generation;
   t.label = label;
+  t.copy_clock_wait();
   timed_.push_back(std::move(t));
 }
 
@@ -245,9 +263,9 @@ void World::run_timed() {
     if (i + kPrefetchAhead < count) {
       prefetch(timed_[i + kPrefetchAhead].owner_token);
       prefetch_span(timed_[i + kPrefetchAhead].owner.address_hint(), kComponentHotBytes);
-      // A routine's frame: where it resumes, then its promise (the wait and any error).
-      if (timed_[i + kPrefetchAhead].routine)
-        prefetch_span(timed_[i + kPrefetchAhead].routine.address(), 128);
+      // A routine's frame, when it will step: where it resumes, then its promise.
+      const Timed& ahead = timed_[i + kPrefetchAhead];
+      if (ahead.routine && ahead.routine_due()) prefetch_span(ahead.routine.address(), 128);
     }
     if (timed_[i].done) continue;
     Component* owner = timed_[i].owner.get();
@@ -263,7 +281,9 @@ void World::run_timed() {
         timed_[i].done = true;
         continue;
       }
+      if (!timed_[i].routine_due()) continue;
       bool finished = step_routine(h);
+      if (!finished) timed_[i].copy_clock_wait();
       if (auto e = take_routine_error(h)) report(*owner, timed_[i].label.c_str(), e);
       // The step may have deactivated its own object: the routine ends now that it has paused.
       if (finished || timed_[i].owner.get() == nullptr ||

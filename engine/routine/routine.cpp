@@ -39,15 +39,20 @@ void Routine::await_resume() {
   if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
+bool clock_wait_is_over(WaitState::Kind kind, double until, uint64_t frame) {
+  const Clock& c = World::current().clock();
+  const double now = kind == WaitState::Kind::Realtime ? c.realtime : c.time;
+  return c.frame > frame && now + kTimeEpsilon >= until;
+}
+
 bool wait_is_over(const WaitState& w) {
   const Clock& c = World::current().clock();
   switch (w.kind) {
     case WaitState::Kind::None:
       return true;
     case WaitState::Kind::Time:
-      return c.frame > w.frame && c.time + kTimeEpsilon >= w.until;
     case WaitState::Kind::Realtime:
-      return c.frame > w.frame && c.realtime + kTimeEpsilon >= w.until;
+      return clock_wait_is_over(w.kind, w.until, w.frame);
     case WaitState::Kind::Frame:
       return c.frame > w.frame;
     case WaitState::Kind::Until:

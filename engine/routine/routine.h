@@ -67,6 +67,10 @@ class Routine {
 bool step_routine(Routine::Handle h);
 // Whether the routine's current wait is over.
 bool wait_is_over(const WaitState& w);
+// Whether a wait of game time or real time (kind Time or Realtime) that began in `frame` and
+// ends at `until` is over; the scheduler keeps a copy of such waits beside each routine, so that
+// a sleeping routine's frame is not reached every frame.
+bool clock_wait_is_over(WaitState::Kind kind, double until, uint64_t frame);
 // An exception a routine's step threw, taken out so it is reported once.
 std::exception_ptr take_routine_error(Routine::Handle h);
 

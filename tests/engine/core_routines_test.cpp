@@ -119,6 +119,60 @@ TEST(Routines, AwaitingAnotherRoutineResumesInTheSameFrame) {
   EXPECT_EQ(t->after, 1);
 }
 
+class Sleeper : public stage::Behaviour {
+ public:
+  static void describe(stage::ClassInfo<Sleeper>&) {}
+  int woke = 0;
+  stage::Routine nap(bool realtime, float seconds) {
+    for (;;) {
+      if (realtime)
+        co_await stage::wait_realtime(seconds);
+      else
+        co_await stage::wait(seconds);
+      ++woke;
+    }
+  }
+};
+
+// While the game is paused a game-time wait holds and a real-time wait runs on; both read the
+// clock of the frame that checks them, not of the frame they began in.
+TEST(Routines, WaitsFollowTheirOwnClockWhilePaused) {
+  struct Case {
+    bool realtime;
+    int woke_while_paused;  // 60 frames paused, a wait of 0.25 s
+    int woke_after;         // then 30 frames at normal speed
+  };
+  for (const Case& c : {Case{false, 0, 2}, Case{true, 4, 6}}) {
+    SCOPED_TRACE(c.realtime ? "real time" : "game time");
+    Harness h;
+    ASSERT_TRUE(h.load_scene_json(
+        R"({ "objects": [ { "name": "S", "components": [ { "type": "Sleeper" } ] } ] })"));
+    auto* s = h.find("S")->get<Sleeper>();
+    h.world().clock().time_scale = 0;
+    s->start_routine(s->nap(c.realtime, 0.25f), "nap");
+    h.step(60);
+    EXPECT_EQ(s->woke, c.woke_while_paused);
+    h.world().clock().time_scale = 1;
+    h.step(30);
+    EXPECT_EQ(s->woke, c.woke_after);
+  }
+}
+
+TEST(Routines, StoppingEndsASleepingRoutineAtTheNextFrame) {
+  Harness h;
+  ASSERT_TRUE(h.load_scene_json(
+      R"({ "objects": [ { "name": "S", "components": [ { "type": "Sleeper" } ] } ] })"));
+  auto* s = h.find("S")->get<Sleeper>();
+  s->start_routine(s->nap(false, 10.0f), "nap");
+  h.step();
+  EXPECT_EQ(h.world().running_routines(), 1);
+  s->stop_routines();
+  h.step();
+  EXPECT_EQ(h.world().running_routines(), 0);
+  h.step(700);
+  EXPECT_EQ(s->woke, 0);
+}
+
 TEST(DelayedCalls, CallTheOwnMethodByNameAfterTheDelay) {
   Harness h;
   ASSERT_TRUE(h.load_scene_json(kTwoRecorders));
@@ -135,3 +189,4 @@ TEST(DelayedCalls, CallTheOwnMethodByNameAfterTheDelay) {
 }  // namespace
 
 STAGE_REGISTER(Thrower)
+STAGE_REGISTER(Sleeper)
