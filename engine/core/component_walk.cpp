@@ -16,6 +16,20 @@ const std::vector<Component*>& ComponentWalk::get(const Scene& scene, const Scen
   return list_;
 }
 
+std::vector<Component*> ComponentWalk::lend(const Scene& scene, const Scene& survivors) {
+  get(scene, survivors);
+  lent_version_ = version_;
+  version_ = 0;  // asked again meanwhile, the walk makes a new list
+  return std::move(list_);
+}
+
+void ComponentWalk::give_back(std::vector<Component*> list) {
+  if (version_ != 0) return;  // asked meanwhile: the new list stands
+  // Back with the tree it was made from: if that has changed, the next get makes it again.
+  list_ = std::move(list);
+  version_ = lent_version_;
+}
+
 void ComponentWalk::walk(const Scene& s) {
   std::vector<Object*> stack;
   for (auto it = s.roots().rbegin(); it != s.roots().rend(); ++it) stack.push_back(it->get());

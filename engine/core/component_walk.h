@@ -20,15 +20,19 @@ class ComponentWalk {
   using Filter = bool (*)(const Component&);
   explicit ComponentWalk(Filter keep) : keep_(keep) {}
 
-  // What a walk of the two scenes would give now. Valid until the tree next changes: a phase
-  // that may change it takes a copy first.
+  // What a walk of the two scenes would give now. Valid until the tree next changes.
   const std::vector<Component*>& get(const Scene& scene, const Scene& survivors);
+  // The same list, handed over to a phase that may change the tree while it runs over it, and
+  // given back when the phase is over: neither copies it. A get while it is lent walks again.
+  std::vector<Component*> lend(const Scene& scene, const Scene& survivors);
+  void give_back(std::vector<Component*> list);
 
  private:
   void walk(const Scene& s);
 
   Filter keep_;
-  uint64_t version_ = 0;
+  uint64_t version_ = 0;       // of the tree the list was made from; 0: none
+  uint64_t lent_version_ = 0;  // of the tree the list lent out was made from
   const Scene* scenes_[2] = {nullptr, nullptr};
   std::vector<Component*> list_;
 };

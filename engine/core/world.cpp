@@ -199,10 +199,11 @@ void World::run_updates() {
   // Who updates is settled at the start of the phase; an update that changes the tree changes
   // the list of the next frame. Destruction waits for the end of the frame, so these pointers
   // stay valid for the phase.
-  const std::vector<Component*> list = updates_.get(*scene_, *persistent_);
+  std::vector<Component*> list = updates_.lend(*scene_, *persistent_);
   visit_loading_ahead(list, kComponentHotBytes, [this](Component* c) {
     if (c->is_active_and_enabled()) guarded(*c, "update", [c] { c->update(); });
   });
+  updates_.give_back(std::move(list));
 }
 
 // ---- routines and delayed calls

@@ -23,9 +23,10 @@ void TweenSystem::advance_table(World& world) {
   // An inactive object's tweens wait: the walk skips it. Which tweens step is settled at the
   // start of the phase, and destruction waits for the end of the frame, so these pointers hold
   // for the whole phase even when a completion call changes the tree.
-  const std::vector<Component*> list = table_.get(world.scene(), world.persistent());
+  std::vector<Component*> list = table_.lend(world.scene(), world.persistent());
   visit_loading_ahead(list, TableTween::kStepBytes,
                       [&world](Component* t) { static_cast<TableTween*>(t)->step(world); });
+  table_.give_back(std::move(list));
 }
 
 void TweenSystem::advance_fluent(World& world) {

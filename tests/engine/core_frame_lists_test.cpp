@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_walk.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
 #include "engine/tween/tween.h"
@@ -135,6 +136,37 @@ TEST_F(FrameLists, ChangesDuringThePhaseLeaveItsListAsItWasAtTheStart) {
   // Next frame: the tree as the changes left it (B's new probe started at the top of the frame,
   // C off, Late on, B1 last at the root).
   EXPECT_EQ(frame(), (Names{"A", "B", "B", "Late", "B1"}));
+}
+
+// A phase borrows the kept list instead of copying it. While it is lent a walk still answers in
+// full, and once it is back it stands only if the tree has not changed meanwhile.
+TEST_F(FrameLists, AListLentToAPhaseLeavesTheWalkWhole) {
+  stage::ComponentWalk probes(
+      [](const stage::Component& k) { return dynamic_cast<const OrderProbe*>(&k) != nullptr; });
+  auto names = [](const std::vector<stage::Component*>& list) {
+    Names n;
+    for (const stage::Component* k : list) n.push_back(k->object()->name());
+    return n;
+  };
+  const stage::Scene& scene = h.world().scene();
+  const stage::Scene& survivors = h.world().persistent();
+  const Names all{"A", "B", "B1", "C"};
+
+  std::vector<stage::Component*> lent = probes.lend(scene, survivors);
+  EXPECT_EQ(names(lent), all);
+  EXPECT_EQ(names(probes.get(scene, survivors)), all);  // asked while it is lent
+  probes.give_back(std::move(lent));
+  EXPECT_EQ(names(probes.get(scene, survivors)), all);
+
+  lent = probes.lend(scene, survivors);
+  probes.give_back(std::move(lent));  // the tree unchanged: kept
+  EXPECT_EQ(names(probes.get(scene, survivors)), all);
+
+  lent = probes.lend(scene, survivors);
+  c->set_active(false);  // the phase changes the tree
+  EXPECT_EQ(names(lent), all);
+  probes.give_back(std::move(lent));
+  EXPECT_EQ(names(probes.get(scene, survivors)), (Names{"A", "B", "B1"}));
 }
 
 TEST_F(FrameLists, AnObjectDestroyedDuringTheFrameStillRunsItThenNeverAgain) {
