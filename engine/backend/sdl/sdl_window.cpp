@@ -27,17 +27,14 @@ bool set(const char* name) {
 // the locale's table of compose sequences (about 15 ms of the start). Only for the start: a
 // table the user names is kept, and what the game opens later (a browser) gets the
 // environment as it was.
+#if defined(__linux__) || defined(__FreeBSD__)
 class NoComposeTableWhileStarting {
  public:
   NoComposeTableWhileStarting() {
-#if defined(__linux__) || defined(__FreeBSD__)
     if (std::getenv(kVariable) == nullptr) set_ = setenv(kVariable, "/dev/null", 1) == 0;
-#endif
   }
   ~NoComposeTableWhileStarting() {
-#if defined(__linux__) || defined(__FreeBSD__)
     if (set_) unsetenv(kVariable);
-#endif
   }
   NoComposeTableWhileStarting(const NoComposeTableWhileStarting&) = delete;
   NoComposeTableWhileStarting& operator=(const NoComposeTableWhileStarting&) = delete;
@@ -46,12 +43,15 @@ class NoComposeTableWhileStarting {
   static constexpr const char* kVariable = "XCOMPOSEFILE";
   bool set_ = false;
 };
+#else
+struct NoComposeTableWhileStarting {};  // no X11 here
+#endif
 
 // Starts SDL's video. Unless SDL_VIDEODRIVER names a driver, only the display servers the
 // environment points at are tried: left to itself SDL falls back to a driver that draws
 // nowhere, and the game would run unseen behind a display that does not answer.
 bool start_video(std::string& error) {
-  const NoComposeTableWhileStarting no_compose_table;
+  [[maybe_unused]] const NoComposeTableWhileStarting no_compose_table;
   std::vector<std::string> drivers;
 #if defined(__linux__) || defined(__FreeBSD__)
   if (!set("SDL_VIDEODRIVER")) {
