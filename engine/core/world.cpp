@@ -35,14 +35,15 @@ struct World::Timed {
   Routine::Handle routine;  // empty for a delayed call
   uint64_t generation = 0;
   std::string label;
-  // A delayed call's time; for a routine, a copy of its wait when only the clock ends it.
+  // A wait on the clock: a delayed call's own, or a copy of a routine's when only the clock
+  // ends it. None: the routine's wait is in its frame.
+  WaitState::Kind clock_wait = WaitState::Kind::None;
   double until = 0;
   uint64_t frame = 0;
-  WaitState::Kind clock_wait = WaitState::Kind::None;  // None: the routine's wait is in its frame
   bool done = false;
 
-  // Whether the routine's step must run now: false while its copied clock wait lasts.
-  bool routine_due() const {
+  // Whether the entry must run now: false while its clock wait lasts.
+  bool due() const {
     return clock_wait == WaitState::Kind::None || clock_wait_is_over(clock_wait, until, frame);
   }
   // Copies the routine's wait after a step, when only the clock ends it.
@@ -246,6 +247,7 @@ void World::invoke(Component* owner, const std::string& method, float seconds) {
   t.owner = ComponentHandle(owner);
   t.owner_token = owner->token_.get();
   t.label = method;
+  t.clock_wait = WaitState::Kind::Time;
   t.until = clock_.time + seconds;
   t.frame = clock_.frame;
   timed_.push_back(std::move(t));
@@ -266,7 +268,7 @@ void World::run_timed() {
       prefetch_span(timed_[i + kPrefetchAhead].owner.address_hint(), kComponentHotBytes);
       // A routine's frame, when it will step: where it resumes, then its promise.
       const Timed& ahead = timed_[i + kPrefetchAhead];
-      if (ahead.routine && ahead.routine_due()) prefetch_span(ahead.routine.address(), 128);
+      if (ahead.routine && ahead.due()) prefetch_span(ahead.routine.address(), 128);
     }
     if (timed_[i].done) continue;
     Component* owner = timed_[i].owner.get();
@@ -282,7 +284,7 @@ void World::run_timed() {
         timed_[i].done = true;
         continue;
       }
-      if (!timed_[i].routine_due()) continue;
+      if (!timed_[i].due()) continue;
       bool finished = step_routine(h);
       if (!finished) timed_[i].copy_clock_wait();
       if (auto e = take_routine_error(h)) report(*owner, timed_[i].label.c_str(), e);
@@ -293,7 +295,7 @@ void World::run_timed() {
         timed_[i].done = true;
       }
     } else {
-      if (clock_.frame <= timed_[i].frame || clock_.time + kTimeEpsilon < timed_[i].until) continue;
+      if (!timed_[i].due()) continue;
       timed_[i].done = true;
       std::string method = timed_[i].label;
       guarded(*owner, method.c_str(), [&] {
