@@ -7,12 +7,17 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
+#include "frame/SceneIndex.h"
 
 namespace {
 
 TEST(TutorialPrompts, EveryStationAsksAndClosesWithItsOwnPictures) {
-  const std::map<int, const char*> tutorials = {
-      {9, "burger"}, {10, "beach"}, {11, "desert"}, {12, "pizza"}, {13, "iceland"}};
+  using scene_index::tutorial_of;
+  const std::map<int, const char*> tutorials = {{tutorial_of(scene_index::kBurgerLevel), "burger"},
+                                                {tutorial_of(scene_index::kBeachLevel), "beach"},
+                                                {tutorial_of(scene_index::kDesertLevel), "desert"},
+                                                {tutorial_of(scene_index::kPizzaLevel), "pizza"},
+                                                {tutorial_of(scene_index::kIceLevel), "iceland"}};
   for (const char* object : {"Prompt", "Pop_up1"}) {
     std::map<std::string, const char*> shown_by;  // sprite -> the first station showing it
     for (const auto& [scene, station] : tutorials) {
