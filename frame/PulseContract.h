@@ -1,25 +1,25 @@
 #pragma once
-// Switching the pulse on and off for the level and tutorial classes. Each of those classes keeps
-// one remembered scale (its private floats x and y) for every object it makes pulse, and its
-// two public methods are one-line calls of these:
+// Switching the pulse on and off for the level and tutorial classes, whose two public methods
+// are one-line calls of these:
 //
-//   void Scalebuttoneffect(stage::ObjectRef Givenobject) { pulse::switch_on(Givenobject, x, y); }
+//   void Scalebuttoneffect(stage::ObjectRef Givenobject) { pulse::switch_on(Givenobject); }
 //   void Scalebuttoneffectdestroy(stage::ObjectRef Givenobject) {
-//     pulse::switch_off(Givenobject, x, y);
+//     pulse::switch_off(Givenobject);
 //   }
 //
-// The remembered scale is shared on purpose: switching off any object settles it at the scale
-// of the object switched on last. The scenes keep pulsing objects at scale 1 so that it does no
-// harm.
+// Each object pulses around a rest scale of its own (PulseRest.h), so that any number of
+// objects may pulse at once, however often a child picks and lets go of one.
 #include "engine/stage.h"
 
 namespace pulse {
 
-// Remembers the object's x and y scale and adds one more ScaleBtnEffect (so one more pulse).
-void switch_on(const stage::ObjectRef& target, float& x, float& y);
+// Records the object's rest scale unless it is pulsing or on its way back already, and adds
+// one more ScaleBtnEffect (so one more pulse).
+void switch_on(const stage::ObjectRef& target);
 
-// Removes the object's first ScaleBtnEffect, stops all its table tweens and tweens its scale
-// back to the remembered x and y (z unchanged) over 1 s.
-void switch_off(const stage::ObjectRef& target, float x, float y);
+// Removes the object's first ScaleBtnEffect, stops all its table tweens and tweens its x and
+// y scale back to its rest scale (z unchanged) over 1 s. An object that never pulsed is at
+// rest already: it keeps its size.
+void switch_off(const stage::ObjectRef& target);
 
 }  // namespace pulse

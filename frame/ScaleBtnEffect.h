@@ -1,7 +1,7 @@
 #pragma once
-// The pulse: once started, the object swells by 0.1 in x and y and shrinks back without end.
-// The tween belongs to the object, so removing this component does not stop it; the pulse
-// switch-off (PulseContract.h) stops the object's tweens itself.
+// The pulse: once started, the object swells by 0.1 in x and y from its rest scale and shrinks
+// back to it without end. The tween belongs to the object, so removing this component does not
+// stop it; the pulse switch-off (PulseContract.h) stops the object's tweens itself.
 #include "engine/stage.h"
 
 class ScaleBtnEffect : public stage::Behaviour {

@@ -74,11 +74,11 @@ void StationLevel::show_in_template(int tmpl, int item,
 }
 
 void StationLevel::Scalebuttoneffect(const ObjectRef& Givenobject) {
-  pulse::switch_on(Givenobject, x, y);
+  pulse::switch_on(Givenobject);
 }
 
 void StationLevel::Scalebuttoneffectdestroy(const ObjectRef& Givenobject) {
-  pulse::switch_off(Givenobject, x, y);
+  pulse::switch_off(Givenobject);
 }
 
 void StationLevel::level_start() {

@@ -40,7 +40,7 @@ class StationLevel : public stage::Behaviour {
   // A scene object by name, or a warning naming it.
   stage::Object* need(const std::string& name) const;
 
-  // The pulse contract: one remembered scale for every object this level makes pulse.
+  // The pulse contract: each object pulses around its own rest scale (frame/PulseContract.h).
   void Scalebuttoneffect(const stage::ObjectRef& Givenobject);
   void Scalebuttoneffectdestroy(const stage::ObjectRef& Givenobject);
 
@@ -81,9 +81,6 @@ class StationLevel : public stage::Behaviour {
   // The coin reward whose press sent "coin": the object last pressed, or the coin mid-press.
   stage::Object* pressed_coin() const;
   const station::StationValues& values() const { return values_; }
-
-  float x = 0;
-  float y = 0;
 
  private:
   void judge(int n);

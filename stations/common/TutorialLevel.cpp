@@ -4,11 +4,11 @@
 #include "stations/common/TutorialWords.h"
 
 void TutorialLevel::Scalebuttoneffect(const stage::ObjectRef& Givenobject) {
-  pulse::switch_on(Givenobject, x, y);
+  pulse::switch_on(Givenobject);
 }
 
 void TutorialLevel::Scalebuttoneffectdestroy(const stage::ObjectRef& Givenobject) {
-  pulse::switch_off(Givenobject, x, y);
+  pulse::switch_off(Givenobject);
 }
 
 void TutorialLevel::start() {

@@ -65,9 +65,6 @@ class TutorialLevel : public stage::Behaviour {
   stage::Routine skip_btn();
   stage::Routine yes_btn();
 
-  float x = 0;
-  float y = 0;
-
   TutorialValues values_;
 };
 

@@ -141,4 +141,62 @@ TEST_F(IceServing, ReleasedOffTheirTargetsTheJarsAndMilkPulseAgainTheGlassRestsS
   EXPECT_FALSE(h->find_path("Water_Glass_Indication")->active_self());
 }
 
+// Both lines worked at once for a two-coffee order, one line ahead of the other, so that the
+// milk (which rests smaller) and the things of the other line pulse at the same time: when the
+// order is served, every object of both lines is back at its scene scale.
+TEST_F(IceServing, ATwoCoffeeOrderLeavesEveryLineObjectAtItsSceneScale) {
+  using Step = std::function<void()>;
+  const Step cups1 = [&] { press(kLine1.cup_button); };
+  const Step cups2 = [&] { press(kLine2.cup_button); };
+  const Step jar1 = [&] { pour(kLine1.jar, kLine1.jar_indicator); };
+  const Step jar2 = [&] { pour(kLine2.jar, kLine2.jar_indicator); };
+  const Step water = [&] { pour(kLine1.second, kLine1.second_indicator); };
+  const Step milk = [&] { pour(kLine2.second, kLine2.second_indicator); };
+  const Step machine1 = [&] { press(kLine1.machine_button); };
+  const Step machine2 = [&] { press(kLine2.machine_button); };
+  const Step lever1 = [&] { press(kLine1.lever); };
+  const Step lever2 = [&] { press(kLine2.lever); };
+  const Step pause = [&] { h->seconds(1.8); };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"line 1 ahead",
+       {cups1, jar1, pause, water, pause, cups2, jar2, pause, machine1, milk, pause, lever1,
+        machine2, pause, lever2}},
+      {"line 2 ahead",
+       {cups2, jar2, pause, cups1, milk, jar1, pause, water, machine2, pause, lever2, machine1,
+        pause, lever1}},
+  };
+  const char* names[] = {kLine1.jar,   kLine1.second, kLine1.machine_button, kLine1.lever,
+                         kLine1.drink, kLine2.jar,    kLine2.second,         kLine2.machine_button,
+                         kLine2.lever, kLine2.drink};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_with_order(1, {"iceland/coffee1", "iceland/coffee2"});
+    std::vector<Vec3> scene_scales;
+    for (const char* n : names) scene_scales.push_back(find(n)->local_scale());
+    ASSERT_NEAR(find(kLine2.second)->local_scale().x, 0.7f, 1e-6);  // the milk rests smaller
+
+    for (const Step& s : c.steps) s();
+    h->seconds(1.6);
+    ASSERT_TRUE(renderer_on(kLine1.drink));
+    ASSERT_TRUE(renderer_on(kLine2.drink));
+    serve(kLine2, 2);
+    h->step();
+    serve(kLine1, 1);
+    h->step();
+    ASSERT_TRUE(h->logged("order2complete"));
+    h->seconds(1.1);  // every pulse is off and every way back is over
+
+    // The sizes a child sees (the pour steps set a flat scale, with z 0).
+    for (size_t i = 0; i < std::size(names); ++i) {
+      const Vec3 s = find(names[i])->local_scale();
+      EXPECT_NEAR(s.x, scene_scales[i].x, 1e-4) << names[i];
+      EXPECT_NEAR(s.y, scene_scales[i].y, 1e-4) << names[i];
+    }
+  }
+}
+
 }  // namespace
