@@ -37,4 +37,13 @@ void switch_off(const stage::ObjectRef& target) {
   rest.way_back = stage::tween::scale_to(target, {.x = rest.x, .y = rest.y});
 }
 
+stage::Vec3 rest_scale(const stage::Object& o) {
+  stage::Vec3 s = o.local_scale();
+  if (const PulseRest* rest = o.get<PulseRest>(); rest && rest->in_use()) {
+    s.x = rest->x;
+    s.y = rest->y;
+  }
+  return s;
+}
+
 }  // namespace pulse

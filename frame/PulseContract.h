@@ -22,4 +22,8 @@ void switch_on(const stage::ObjectRef& target);
 // rest already: it keeps its size.
 void switch_off(const stage::ObjectRef& target);
 
+// The object's size without its pulse: its rest scale (z as it is now) while it pulses or is
+// on its way back, otherwise its scale now.
+stage::Vec3 rest_scale(const stage::Object& o);
+
 }  // namespace pulse

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/PulseContract.h"
+
 namespace {
 
 // A press ray must reach the button; only colliders nearer than its hit by this much block it.
@@ -110,7 +112,9 @@ bool SpriteButton::held_at(int fingerId, stage::Vec2& screen) const {
 stage::Routine SpriteButton::coHandleButtonPress(int fingerId) {
   buttonDown = true;
   bool over = true;
-  const stage::Vec3 defaultScale = object()->local_scale();
+  // A pulsing button swells under the finger from its rest size, and comes back to it, not to
+  // the size the pulse had at the press.
+  const stage::Vec3 defaultScale = pulse::rest_scale(*object());
   const bool scales = targetScale != 1.0f;
 
   if (scales) co_await coScale(defaultScale, 1.0f, targetScale);

@@ -173,4 +173,59 @@ TEST(PulseRest, QuickTapsOnAPulsingItemLeaveItAtItsRestScale) {
   }
 }
 
+// A pulsing machine button held down, briefly or for longer than its way back takes, and let
+// go: it swells under the finger and comes back to its scene scale, not to the size its pulse
+// had at the press.
+TEST(PulseRest, APulsingButtonHeldDownComesBackToItsSceneScale) {
+  struct Button {
+    const char* what;
+    int scene;
+    std::function<void(Kitchen&)> road;  // leaves the button pulsing
+    const char* name;
+  };
+  const Button buttons[] = {
+      {"burger: the juice machine", 4,
+       [](Kitchen& k) {
+         k.drop(k.h->find("Mango_Bowl"), k.at("Juice_Machine/Drop_Zone")->position());
+         k.h->seconds(3.7);
+       },
+       "Machine_Button"},
+      {"beach: the popcorn machine", 5, [](Kitchen& k) { k.press("Cup_Button"); },
+       "Pop_Machine_Button"},
+      {"desert: the popcorn machine", 6, [](Kitchen& k) { k.press("Cup_Stack"); },
+       "Pop_Machine_Button"},
+      {"ice land: the first coffee machine", 8,
+       [](Kitchen& k) {
+         k.press("Cups1");
+         k.drop(k.h->find("Coffee_Jar"), k.at("Coffee_Jar_Indication")->position());
+         k.h->seconds(1.8);
+         k.drop(k.h->find("Water_Glass"), k.at("Water_Glass_Indication")->position());
+         k.h->seconds(1.8);
+       },
+       "Machine1_Button"},
+  };
+  for (const Button& b : buttons) {
+    for (int held_frames : {5, 90}) {
+      SCOPED_TRACE(std::string(b.what) + ", held " + std::to_string(held_frames) + " frames");
+      Kitchen k(b.scene);
+      ASSERT_TRUE(k.loaded);
+      Object* button = k.h->find(b.name);
+      ASSERT_NE(button, nullptr);
+      const Vec3 scene_scale = button->local_scale();
+      b.road(k);
+      ASSERT_TRUE(pulsing(button));
+      k.h->step(8);  // well into a swell
+      ASSERT_GT(button->local_scale().x, scene_scale.x + 0.05f);
+
+      ASSERT_TRUE(k.h->press(b.name));
+      k.h->step(held_frames);
+      k.h->release();
+      k.h->seconds(1.2);
+      EXPECT_FALSE(pulsing(button));
+      EXPECT_NEAR(button->local_scale().x, scene_scale.x, 1e-4f);
+      EXPECT_NEAR(button->local_scale().y, scene_scale.y, 1e-4f);
+    }
+  }
+}
+
 }  // namespace
