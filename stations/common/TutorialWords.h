@@ -87,7 +87,7 @@ TutorialAction turn_z(Target t, float degrees, float time = 1, Ease ease = Ease:
 TutorialAction play_particles(Target t);
 TutorialAction stop_particles(Target t);
 
-// The pulse pair of the tutorial (its one remembered scale).
+// The pulse pair of the tutorial: each object pulses around its own rest scale.
 TutorialAction pulse_on(Target t);
 TutorialAction pulse_off(Target t);
 
