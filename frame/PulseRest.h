@@ -2,9 +2,9 @@
 // Where a pulsing object comes to rest: its x and y scale from before its pulse began. The
 // pulse switch-on records it on an object that is still. While the object pulses, or is on
 // its way back after a switch-off, it stays as it is, so that a switch-on in the middle of a
-// swell never makes the swollen size the object's new size. Only the pulse contract
-// (PulseContract.h) and the pulse itself (ScaleBtnEffect.h) use it; a copy of the object
-// carries it.
+// swell never makes the swollen size the object's new size. Kept by the pulse contract
+// (PulseContract.h, whose rest_scale also tells a pressed button its size) and read by the
+// pulse itself (ScaleBtnEffect.h); a copy of the object carries it.
 #include "engine/stage.h"
 
 class PulseRest : public stage::Component {
