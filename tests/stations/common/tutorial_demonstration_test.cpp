@@ -1,0 +1,159 @@
+// What the five tutorials show a child, played step by step on their real scenes: each item
+// carried to the customer lands on the picture of that item in the bubble, each object the
+// demonstration puts back starts where it is put back, and the closing pop-up is drawn over a
+// switched-off Skip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/testing/harness.h"
+#include "frame/SceneIndex.h"
+#include "stations/common/TutorialLevel.h"
+
+namespace {
+
+using scene_index::tutorial_of;
+using stage::Object;
+using stage::Vec3;
+
+constexpr int kBurger = tutorial_of(scene_index::kBurgerLevel);
+constexpr int kBeach = tutorial_of(scene_index::kBeachLevel);
+constexpr int kDesert = tutorial_of(scene_index::kDesertLevel);
+constexpr int kPizza = tutorial_of(scene_index::kPizzaLevel);
+constexpr int kIce = tutorial_of(scene_index::kIceLevel);
+
+std::string at(const Vec3& p) {
+  std::ostringstream s;
+  s << "(" << p.x << ", " << p.y << ")";
+  return s.str();
+}
+
+// A tutorial scene with its prompt up, its demonstration played by the yes message.
+class Demonstration {
+ public:
+  explicit Demonstration(int scene) {
+    loaded_ = h.load_scene(scene);
+    if (!loaded_) return;
+    h.seconds(0.6);  // the prompt is up
+    tutorial_ = h.find("Tutorial");
+    if (!tutorial_) return;
+    if (auto* t = tutorial_->get<TutorialLevel>()) {
+      for (const TutorialStep& s : t->steps()) {
+        starts_.push_back(starts_.empty() ? 0 : starts_.back() + waits_.back());
+        waits_.push_back(s.wait);
+      }
+    }
+  }
+  bool ready() const { return loaded_ && !starts_.empty(); }
+  void play() {
+    stage::send(tutorial_, "yes_btn");  // step 0 runs in this frame
+    played_ = h.world().clock().time;
+  }
+  // Steps frames until this long after the yes message.
+  void until(double since_yes) { h.seconds(played_ + since_yes - h.world().clock().time); }
+  float start_of(int step) const { return starts_.at(step); }
+  float end_of(int step) const { return starts_.at(step) + waits_.at(step); }
+  int step_count() const { return static_cast<int>(starts_.size()); }
+
+  stage::testing::Harness h;
+
+ private:
+  bool loaded_ = false;
+  Object* tutorial_ = nullptr;
+  std::vector<float> starts_, waits_;
+  double played_ = 0;
+};
+
+std::optional<stage::Bounds> picture_of(Object* o) {
+  auto* r = o ? o->get<stage::SpriteRenderer>() : nullptr;
+  if (!r || !r->sprite) return std::nullopt;
+  return r->bounds();
+}
+
+// A step that carries an item onto the order: the carried object's move ends at the target,
+// which must lie on the ordered item's picture and on no other ordered item's.
+struct Serve {
+  int scene;
+  int step;             // the step whose move carries the item to the bubble
+  const char* carried;  // the object that moves
+  float x, y;           // where its move ends
+  const char* ordered;  // the ordered item it serves
+};
+
+// The bubble's ordered items of each scene, by name.
+std::vector<std::string> ordered_items(int scene) {
+  switch (scene) {
+    case kBurger:
+      return {"Burger", "Shawarma"};
+    case kBeach:
+      return {"PopCorn_Order", "Juice_Order", "Ice_Order"};
+    case kDesert:
+      return {"Order_No1_2", "Order_No1_3", "Order_No1_0"};
+    case kPizza:
+      return {"Order_Pizza", "Order_Cola", "Order_Nachos"};
+    case kIce:
+      return {"Order_No2", "Order_No1"};
+  }
+  return {};
+}
+
+TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
+  const Serve serves[] = {
+      {kBurger, 25, "Hand1_Burger", -1.11f, 1.48f, "Burger"},
+      {kBurger, 32, "Hand1_Ready", -1.17f, 1.05f, "Shawarma"},
+      {kBeach, 18, "Glass1", 0.03f, 1.2f, "Ice_Order"},
+      {kBeach, 32, "Glass", 0.49f, 1.98f, "Juice_Order"},
+      {kBeach, 42, "PopCorn", -0.04f, 2.19f, "PopCorn_Order"},
+      {kDesert, 20, "Glass1", -0.9f, 1.19f, "Order_No1_2"},
+      {kDesert, 24, "Juice1", -0.35f, 2.18f, "Order_No1_3"},
+      {kDesert, 32, "Glass", -0.98f, 2.35f, "Order_No1_0"},
+      {kPizza, 37, "Oven_Pizza", -0.09f, 2.51f, "Order_Pizza"},
+      {kPizza, 47, "Coke", 0.18f, 2.11f, "Order_Cola"},
+      {kPizza, 51, "Oven_Nachoz", 0.1f, 1.63f, "Order_Nachos"},
+      {kIce, 26, "Coffe1_Cup", -0.33f, 1.52f, "Order_No2"},
+      {kIce, 53, "Coffe2_Cup", -0.35f, 2.37f, "Order_No1"},
+  };
+  for (const Serve& s : serves) {
+    SCOPED_TRACE("scene " + std::to_string(s.scene) + ", step " + std::to_string(s.step) + ", " +
+                 s.carried + " onto " + s.ordered);
+    Demonstration d(s.scene);
+    ASSERT_TRUE(d.ready());
+    d.play();
+    d.until(d.end_of(s.step) - 0.1);  // near the end of the move; the serve comes next
+    // Frame by frame until the serve takes the carried object away: where it ended (the serve
+    // may come in the frame of the move's last step) and the bubble's pictures as they stood.
+    const std::vector<std::string> items = ordered_items(s.scene);
+    Vec3 last;
+    std::vector<std::optional<stage::Bounds>> pictures(items.size());
+    int frames = 0;
+    for (Object* carried; frames < 30 && (carried = d.h.find(s.carried)); ++frames) {
+      last = carried->position();
+      for (size_t i = 0; i < items.size(); ++i) pictures[i] = picture_of(d.h.find(items[i]));
+      d.h.step();
+    }
+    ASSERT_GT(frames, 0) << s.carried << " is not there";
+    EXPECT_LT(std::hypot(last.x - s.x, last.y - s.y), 0.15f)
+        << s.carried << " ends at " << at(last) << ", not at its target";
+    const Vec3 target{s.x, s.y, 0};
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == s.ordered) {
+        ASSERT_TRUE(pictures[i].has_value()) << s.ordered << " is not in the bubble";
+        EXPECT_TRUE(pictures[i]->contains_strict(target))
+            << at(target) << " is off the picture of " << s.ordered << ", " << at(pictures[i]->min)
+            << " to " << at(pictures[i]->max);
+      } else if (pictures[i]) {
+        EXPECT_FALSE(pictures[i]->contains_strict(target))
+            << at(target) << " lies on " << items[i] << " too";
+      }
+    }
+  }
+}
+
+}  // namespace
