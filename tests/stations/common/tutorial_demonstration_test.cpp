@@ -156,4 +156,33 @@ TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
   }
 }
 
+TEST(TutorialDemonstration, TheClosingPopUpIsDrawnOverTheSwitchedOffSkip) {
+  for (int scene : {kBurger, kBeach, kDesert, kPizza, kIce}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    Demonstration d(scene);
+    ASSERT_TRUE(d.ready());
+    d.play();
+    // The last step that waits shows the pop-up; Skip's button went off before it.
+    int closing = d.step_count() - 1;
+    while (closing > 0 && d.end_of(closing) == d.start_of(closing)) --closing;
+    d.until(d.start_of(closing) + 0.1);
+    const auto* skip = d.h.get<stage::SpriteRenderer>("Skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->enabled()) << "Skip's picture stays";
+    const auto list = stage::draw_list(d.h.world());
+    auto place = [&](const char* name) {
+      const auto* r = d.h.get<stage::SpriteRenderer>(name);
+      const auto it = std::find_if(list.begin(), list.end(),
+                                   [&](const stage::DrawItem& i) { return i.sprite == r; });
+      return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    };
+    const int skip_at = place("Skip");
+    ASSERT_GE(skip_at, 0);
+    for (const char* cover : {"Black_Bg", "Pop_up1"}) {
+      ASSERT_GE(place(cover), 0) << cover << " is not drawn";
+      EXPECT_LT(skip_at, place(cover)) << "Skip is drawn over " << cover;
+    }
+  }
+}
+
 }  // namespace
