@@ -156,6 +156,38 @@ TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
   }
 }
 
+// A step that puts an object back: it must stand there from the start, or it jumps.
+struct PutBack {
+  int scene;
+  int step;  // the step whose move puts it back
+  const char* object;
+  float x, y;
+};
+
+TEST(TutorialDemonstration, EachObjectPutBackStartsWhereItIsPutBack) {
+  const PutBack put_backs[] = {
+      {kBeach, 15, "Spoon", -0.51f, 0.49f},     {kBeach, 26, "Mango_Bowl", -4.11f, 0},
+      {kDesert, 17, "Spoon", -0.55f, 0.47f},    {kIce, 11, "Coffee_Jar", 2.01f, -2.11f},
+      {kIce, 17, "Water_Glass", 3.24f, -2.13f}, {kIce, 37, "Coffee_Jar1", -2.05f, -2.13f},
+      {kIce, 44, "Milk", -3.02f, -2.1f},
+  };
+  for (const PutBack& p : put_backs) {
+    SCOPED_TRACE("scene " + std::to_string(p.scene) + ", step " + std::to_string(p.step) + ", " +
+                 p.object);
+    Demonstration d(p.scene);
+    ASSERT_TRUE(d.ready());
+    Object* o = d.h.find(p.object);
+    ASSERT_NE(o, nullptr);
+    const Vec3 start = o->position();
+    EXPECT_NEAR(start.x, p.x, 0.01f) << p.object << " starts at " << at(start);
+    EXPECT_NEAR(start.y, p.y, 0.01f) << p.object << " starts at " << at(start);
+    d.play();
+    d.until(d.start_of(p.step) + 1.05);  // every put-back move lasts 1 s
+    EXPECT_NEAR(o->position().x, p.x, 0.01f) << "put back at " << at(o->position());
+    EXPECT_NEAR(o->position().y, p.y, 0.01f) << "put back at " << at(o->position());
+  }
+}
+
 TEST(TutorialDemonstration, TheClosingPopUpIsDrawnOverTheSwitchedOffSkip) {
   for (int scene : {kBurger, kBeach, kDesert, kPizza, kIce}) {
     SCOPED_TRACE("scene " + std::to_string(scene));
