@@ -77,6 +77,31 @@ std::optional<stage::Bounds> picture_of(Object* o) {
   return r->bounds();
 }
 
+// The bubble's body: the largest shape its picture is drawn with (not its tail), as a world box.
+std::optional<stage::Bounds> body_of(Object* o) {
+  auto* r = o ? o->get<stage::SpriteRenderer>() : nullptr;
+  if (!r || !r->sprite) return std::nullopt;
+  const stage::Sprite& s = *r->sprite;
+  std::optional<stage::Bounds> body;
+  float largest = 0;
+  for (const auto& layer : s.layers) {
+    if (!layer.contains("shape") || !layer.contains("size")) continue;
+    const float w = layer["size"][0], h = layer["size"][1];
+    if (w * h < largest) continue;  // of equal shapes, the last drawn: the body over its shadow
+    largest = w * h;
+    const float ox = layer.contains("offset") ? layer["offset"][0].get<float>() : 0;
+    const float oy = layer.contains("offset") ? layer["offset"][1].get<float>() : 0;
+    // Offsets are from the middle of the picture, which the pivot moves off the object's place.
+    const float cx = (0.5f - s.pivot.x) * s.size.x + ox, cy = (0.5f - s.pivot.y) * s.size.y + oy;
+    const Vec3 corners[4] = {{cx - w / 2, cy - h / 2, 0},
+                             {cx + w / 2, cy - h / 2, 0},
+                             {cx - w / 2, cy + h / 2, 0},
+                             {cx + w / 2, cy + h / 2, 0}};
+    body = stage::transformed_box(o->world_matrix(), corners, 4);
+  }
+  return body;
+}
+
 // A step that carries an item onto the order: the carried object's move ends at the target,
 // which must lie on the ordered item's picture and on no other ordered item's.
 struct Serve {
@@ -153,6 +178,54 @@ TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
             << at(target) << " lies on " << items[i] << " too";
       }
     }
+  }
+}
+
+// The demo bubble, grown, holds all it shows (its patience bar at full length too) and stays
+// below the banner strip.
+TEST(TutorialDemonstration, TheDemoBubbleHoldsWhatItShowsBelowTheBannerStrip) {
+  struct Bubble {
+    int scene;
+    const char* customer;  // the bubble is its child 1
+    const char* bar;       // its patience bar, none at the beach
+    int grown;             // a step by which it has grown
+  };
+  const Bubble bubbles[] = {{kBurger, "Character1", "Timer", 25},
+                            {kBeach, "Character2", nullptr, 18},
+                            {kDesert, "Character5", "Order_Bar2", 20},
+                            {kPizza, "Character3", "Order_Bar2", 37},
+                            {kIce, "Character1", "Order_Bar2", 26}};
+  for (const Bubble& b : bubbles) {
+    SCOPED_TRACE("scene " + std::to_string(b.scene));
+    Demonstration d(b.scene);
+    ASSERT_TRUE(d.ready());
+    d.play();
+    d.until(d.start_of(b.grown));
+    Object* customer = d.h.find(b.customer);
+    ASSERT_NE(customer, nullptr);
+    Object* bubble = customer->child(1);
+    if (b.bar) {
+      Object* bar = d.h.find(b.bar);
+      ASSERT_NE(bar, nullptr);
+      bar->set_local_scale({1, 1, 1});
+    }
+    const auto outline = body_of(bubble);
+    ASSERT_TRUE(outline.has_value());
+    std::vector<Object*> parts = {bubble};
+    while (!parts.empty()) {
+      Object* o = parts.back();
+      parts.pop_back();
+      for (const auto& c : o->children()) parts.push_back(c.get());
+      if (o == bubble) continue;
+      const auto p = picture_of(o);
+      if (!p) continue;
+      EXPECT_TRUE(outline->min.x <= p->min.x && p->max.x <= outline->max.x &&
+                  outline->min.y <= p->min.y && p->max.y <= outline->max.y)
+          << o->name() << " reaches " << at(p->min) << " to " << at(p->max)
+          << ", outside the bubble " << at(outline->min) << " to " << at(outline->max);
+    }
+    const float strip = 3.6f - 0.2f * 3.6f;  // the top tenth of the stage
+    EXPECT_LT(outline->max.y, strip) << "the bubble reaches the banner strip";
   }
 }
 
