@@ -102,6 +102,34 @@ std::optional<stage::Bounds> body_of(Object* o) {
   return body;
 }
 
+// Where a renderer comes in the frame's drawing order; -1 when it is not drawn.
+int drawn_at(const std::vector<stage::DrawItem>& list, const stage::SpriteRenderer* r) {
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [&](const stage::DrawItem& i) { return r && i.sprite == r; });
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// The first and the last place in the drawing order of the pictures of an object and its
+// children; {-1, -1} when none is drawn.
+std::pair<int, int> drawn_span(const std::vector<stage::DrawItem>& list, const Object* root) {
+  std::pair<int, int> span{-1, -1};
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (!list[i].sprite) continue;
+    const Object* o = list[i].sprite->object();
+    while (o && o != root) o = o->parent();
+    if (!o) continue;
+    if (span.first < 0) span.first = i;
+    span.second = i;
+  }
+  return span;
+}
+
+bool inside(const Object* o, const Object* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
 // A step that carries an item onto the order: the carried object's move ends at the target,
 // which must lie on the ordered item's picture and on no other ordered item's.
 struct Serve {
@@ -158,14 +186,23 @@ TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
     Vec3 last;
     std::vector<std::optional<stage::Bounds>> pictures(items.size());
     int frames = 0;
+    bool drawn_above = false;  // the carried item over the bubble and the item it serves
     for (Object* carried; frames < 30 && (carried = d.h.find(s.carried)); ++frames) {
       last = carried->position();
+      const auto list = stage::draw_list(d.h.world());
+      Object* ordered = d.h.find(s.ordered);
+      const int under =
+          ordered ? std::max(drawn_span(list, ordered).second,
+                             drawn_at(list, ordered->parent()->get<stage::SpriteRenderer>()))
+                  : -1;
+      drawn_above = under >= 0 && drawn_span(list, carried).first > under;
       for (size_t i = 0; i < items.size(); ++i) pictures[i] = picture_of(d.h.find(items[i]));
       d.h.step();
     }
     ASSERT_GT(frames, 0) << s.carried << " is not there";
     EXPECT_LT(std::hypot(last.x - s.x, last.y - s.y), 0.15f)
         << s.carried << " ends at " << at(last) << ", not at its target";
+    EXPECT_TRUE(drawn_above) << s.carried << " arrives under the bubble";
     const Vec3 target{s.x, s.y, 0};
     for (size_t i = 0; i < items.size(); ++i) {
       if (items[i] == s.ordered) {
@@ -181,20 +218,20 @@ TEST(TutorialDemonstration, EachCarriedItemLandsOnThePictureOfTheItemItServes) {
   }
 }
 
-// The demo bubble, grown, holds all it shows (its patience bar at full length too) and stays
-// below the banner strip.
-TEST(TutorialDemonstration, TheDemoBubbleHoldsWhatItShowsBelowTheBannerStrip) {
+// The demo bubble, grown, holds all it shows (its patience bar at full length too), is drawn
+// over the kitchen and stays below the banner strip.
+TEST(TutorialDemonstration, TheDemoBubbleShowsAllItHoldsBelowTheBannerStrip) {
   struct Bubble {
     int scene;
     const char* customer;  // the bubble is its child 1
     const char* bar;       // its patience bar, none at the beach
-    int grown;             // a step by which it has grown
+    int grown;             // a step by which it has grown, before anything is carried
   };
-  const Bubble bubbles[] = {{kBurger, "Character1", "Timer", 25},
-                            {kBeach, "Character2", nullptr, 18},
-                            {kDesert, "Character5", "Order_Bar2", 20},
-                            {kPizza, "Character3", "Order_Bar2", 37},
-                            {kIce, "Character1", "Order_Bar2", 26}};
+  const Bubble bubbles[] = {{kBurger, "Character1", "Timer", 5},
+                            {kBeach, "Character2", nullptr, 5},
+                            {kDesert, "Character5", "Order_Bar2", 5},
+                            {kPizza, "Character3", "Order_Bar2", 5},
+                            {kIce, "Character1", "Order_Bar2", 5}};
   for (const Bubble& b : bubbles) {
     SCOPED_TRACE("scene " + std::to_string(b.scene));
     Demonstration d(b.scene);
@@ -223,6 +260,21 @@ TEST(TutorialDemonstration, TheDemoBubbleHoldsWhatItShowsBelowTheBannerStrip) {
                   outline->min.y <= p->min.y && p->max.y <= outline->max.y)
           << o->name() << " reaches " << at(p->min) << " to " << at(p->max)
           << ", outside the bubble " << at(outline->min) << " to " << at(outline->max);
+    }
+    // Nothing but the bubble's own parts is drawn over the middle of an ordered item.
+    const auto list = stage::draw_list(d.h.world());
+    for (const std::string& name : ordered_items(b.scene)) {
+      Object* item = d.h.find(name);
+      ASSERT_NE(item, nullptr) << name;
+      const auto* r = item->get<stage::SpriteRenderer>();
+      const Vec3 middle = r->bounds()->center();
+      for (int i = drawn_at(list, r) + 1; i < static_cast<int>(list.size()); ++i) {
+        const stage::SpriteRenderer* over = list[i].sprite;
+        if (!over || over->color.a <= 0 || inside(over->object(), bubble)) continue;
+        const auto box = over->bounds();
+        EXPECT_FALSE(box && box->contains_strict(middle))
+            << name << " is hidden under " << over->object()->name();
+      }
     }
     const float strip = 3.6f - 0.2f * 3.6f;  // the top tenth of the stage
     EXPECT_LT(outline->max.y, strip) << "the bubble reaches the banner strip";
@@ -276,10 +328,7 @@ TEST(TutorialDemonstration, TheClosingPopUpIsDrawnOverTheSwitchedOffSkip) {
     EXPECT_TRUE(skip->enabled()) << "Skip's picture stays";
     const auto list = stage::draw_list(d.h.world());
     auto place = [&](const char* name) {
-      const auto* r = d.h.get<stage::SpriteRenderer>(name);
-      const auto it = std::find_if(list.begin(), list.end(),
-                                   [&](const stage::DrawItem& i) { return i.sprite == r; });
-      return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+      return drawn_at(list, d.h.get<stage::SpriteRenderer>(name));
     };
     const int skip_at = place("Skip");
     ASSERT_GE(skip_at, 0);
