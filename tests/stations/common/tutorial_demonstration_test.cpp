@@ -1,6 +1,7 @@
 // What the five tutorials show a child, played step by step on their real scenes: each item
-// carried to the customer lands on the picture of that item in the bubble, each object the
-// demonstration puts back starts where it is put back, and the closing pop-up is drawn over a
+// carried to the customer arrives over the bubble and lands on the picture of that item in it;
+// the bubble holds all it shows, over the kitchen and below the banner strip; each object the
+// demonstration puts back starts where it is put back; and the closing pop-up is drawn over a
 // switched-off Skip.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -109,29 +111,27 @@ int drawn_at(const std::vector<stage::DrawItem>& list, const stage::SpriteRender
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-// The first and the last place in the drawing order of the pictures of an object and its
-// children; {-1, -1} when none is drawn.
-std::pair<int, int> drawn_span(const std::vector<stage::DrawItem>& list, const Object* root) {
-  std::pair<int, int> span{-1, -1};
-  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-    if (!list[i].sprite) continue;
-    const Object* o = list[i].sprite->object();
-    while (o && o != root) o = o->parent();
-    if (!o) continue;
-    if (span.first < 0) span.first = i;
-    span.second = i;
-  }
-  return span;
-}
-
 bool inside(const Object* o, const Object* root) {
   for (; o; o = o->parent())
     if (o == root) return true;
   return false;
 }
 
+// The first and the last place in the drawing order of the pictures of an object and its
+// children; {-1, -1} when none is drawn.
+std::pair<int, int> drawn_span(const std::vector<stage::DrawItem>& list, const Object* root) {
+  std::pair<int, int> span{-1, -1};
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (!list[i].sprite || !inside(list[i].sprite->object(), root)) continue;
+    if (span.first < 0) span.first = i;
+    span.second = i;
+  }
+  return span;
+}
+
 // A step that carries an item onto the order: the carried object's move ends at the target,
-// which must lie on the ordered item's picture and on no other ordered item's.
+// which must lie on the ordered item's picture and on no other ordered item's, and the carried
+// item arrives drawn over the bubble.
 struct Serve {
   int scene;
   int step;             // the step whose move carries the item to the bubble
