@@ -134,14 +134,17 @@ void check_coins(stage::testing::Harness& h, const CoinSpots& spots,
 
 std::vector<std::string> layout_faults(const SceneRules& rules) {
   std::vector<std::string> faults;
-  stage::testing::Harness h;
-  const bool loaded =
-      rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
-  if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
-  h.step();  // buttons take their colliders as the scene starts
-  check_banner(h, rules.banner_exceptions, faults);
-  check_pulsing(h, rules, faults);
-  if (rules.coins) check_coins(h, *rules.coins, faults);
+  {
+    stage::testing::Harness h;
+    const bool loaded =
+        rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
+    if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
+    h.step();  // buttons take their colliders as the scene starts
+    check_banner(h, rules.banner_exceptions, faults);
+    check_pulsing(h, rules, faults);
+    if (rules.coins) check_coins(h, *rules.coins, faults);
+  }
+  for (std::string& f : kitchen_faults(rules)) faults.push_back(std::move(f));
   return faults;
 }
 
