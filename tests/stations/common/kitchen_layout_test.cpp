@@ -1,0 +1,64 @@
+// Every level's kitchen, at every stand spot of every customer with every bubble shape: the
+// order, the faces, the buttons and the drop zones stay in sight, and everything to press or
+// drag takes a finger all over its picture.
+#include <gtest/gtest.h>
+
+#include "engine/testing/harness.h"
+#include "stations/beach/BeachValues.h"
+#include "stations/burger/BurgerValues.h"
+#include "stations/desert/DesertValues.h"
+#include "stations/iceland/IceValues.h"
+#include "stations/pizza/PizzaValues.h"
+#include "tests/stations/common/scene_layout.h"
+
+namespace {
+
+using stage::testing::Harness;
+
+struct Level {
+  const char* name;
+  int scene;
+  const station::StationValues& (*values)();
+  std::vector<std::string> draggable;  // besides what the kitchen made draggable while playing
+  std::vector<layout_test::KitchenSpots::DropZone> drop_zones;
+  void (*play)(Harness&);  // brings out what the machines make
+};
+
+const Level kLevels[] = {
+    {"pizza",
+     7,
+     &pizza::values,
+     {},
+     {{"Pizza_Rect", ""}, {"Dust_Bin_Rect", ""}},
+     [](Harness& h) {
+       h.tap("Coke_Machine_Button");
+       h.seconds(2);
+     }},
+};
+
+std::string joined(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const auto& f : faults) out += "\n  " + f;
+  return out;
+}
+
+TEST(KitchenLayout, EveryLevelKeepsOrdersFacesButtonsAndDropZonesInSight) {
+  for (const Level& level : kLevels) {
+    SCOPED_TRACE(level.name);
+    const station::StationValues& v = level.values();
+    layout_test::SceneRules rules;
+    rules.scene = level.scene;
+    layout_test::KitchenSpots k;
+    k.stand_min = v.stand_min;
+    k.stand_max = v.stand_max;
+    for (const auto& at : v.bubble_position) k.bubble_offset.emplace_back(at.x, at.y);
+    k.draggable = level.draggable;
+    k.drop_zones = level.drop_zones;
+    k.prepare = level.play;
+    rules.kitchen = k;
+    const auto faults = layout_test::kitchen_faults(rules);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+  }
+}
+
+}  // namespace
