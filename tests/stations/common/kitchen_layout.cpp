@@ -301,6 +301,10 @@ void check_touch_areas(stage::testing::Harness& h, const KitchenSpots& k,
     }
     level->drag(o->ref());  // adds nothing where the level gave one already
   }
+  // Every button as it is once its machine is ready: switched on, with its collider.
+  h.world().scene().for_each([](Object* o) {
+    if (auto* b = o->get<SpriteButton>()) b->set_enabled(true);
+  });
   h.step();
   const float eye = stage::Camera::main(h.world())->object()->position().z;
   h.world().scene().for_each([&](Object* o) {
@@ -359,6 +363,13 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
       rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
   if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
   h.step();
+  // A machine button switched off as the scene starts shows that it cannot be pressed yet.
+  h.world().scene().for_each([&](Object* o) {
+    auto* b = o->get<SpriteButton>();
+    auto* r = o->get<stage::SpriteRenderer>();
+    if (b && !b->enabled() && r && r->sprite && r->sprite == stage::load_sprite(k.press_picture))
+      faults.push_back("'" + o->name() + "' starts switched off but shows " + k.press_picture);
+  });
   if (k.prepare) k.prepare(h);
   settle(h);
   Customers people = customers_of(h, k, faults);

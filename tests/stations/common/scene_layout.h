@@ -51,6 +51,8 @@ struct KitchenSpots {
   };
   std::vector<DropZone> drop_zones;
   float min_size = 0.6f;  // a finger's width, in world units
+  // The machine buttons' "press" picture, which a button switched off must not show.
+  std::string press_picture = "burger/getting ready";
 };
 
 struct SceneRules {

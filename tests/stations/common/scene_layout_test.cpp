@@ -94,6 +94,8 @@ struct Kitchen {
   std::string bowl = "[4, -1], \"scale\": 1";      // where the bowl button stands, its size
   std::string bowl_order = "4";
   std::string bowl_collider;  // a collider of its own, before the button's
+  std::string bowl_sprite = "kitchen/bun_bowl";
+  std::string bowl_button;  // more fields of its button
   std::string machine = "[-4, -2]";
 };
 
@@ -119,9 +121,11 @@ std::string kitchen_scene(const Kitchen& k) {
          k.shelf.substr(k.shelf.find(']') + 3) + R"( } ] },
     { "name": "Bowl", "position": )" +
          k.bowl + R"(,
-      "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/bun_bowl", "order": )" +
-         k.bowl_order + R"( }, )" + k.bowl_collider + R"(
-                      { "type": "SpriteButton" } ] },
+      "components": [ { "type": "SpriteRenderer", "sprite": ")" +
+         k.bowl_sprite + R"(", "order": )" + k.bowl_order + R"( }, )" + k.bowl_collider +
+         R"(
+                      { "type": "SpriteButton" )" +
+         k.bowl_button + R"( } ] },
     { "name": "Machine", "position": )" +
          k.machine + R"(,
       "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/juice_machine", "order": 1 } ] }
@@ -145,7 +149,8 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
     Kitchen kitchen;
     std::vector<std::string> faults;  // the start of each line expected
   };
-  Kitchen shelf_over, shelf_under, bowl_under, bowl_over, machine, small, short_collider;
+  Kitchen shelf_over, shelf_under, bowl_under, bowl_over, machine, small, short_collider, off,
+      off_waiting;
   shelf_over.shelf = "[-1.1, 1.5], \"order\": 10";
   shelf_under.shelf = "[-1.1, 1.5], \"order\": 5";
   bowl_under.bowl = "[-1, 0.75], \"scale\": 0.6";
@@ -155,8 +160,16 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
   small.bowl = "[4, -1], \"scale\": 0.3";
   short_collider.bowl_collider =
       R"({ "type": "BoxCollider", "size": [0.7, 1.2, 0], "center": [-0.35, 0, 0] },)";
+  off.bowl_sprite = "burger/getting ready";
+  off.bowl_button = R"(, "enabled": false)";
+  off_waiting = off;
+  off_waiting.bowl_sprite = "burger/ready";
   const Case cases[] = {
       {"good", Kitchen{}, {}},
+      {"a button switched off that looks ready",
+       off,
+       {"'Bowl' starts switched off but shows burger/getting ready"}},
+      {"a button switched off that shows it waits", off_waiting, {}},
       {"a shelf drawn over the ordered item",
        shelf_over,
        {"customer 1's ordered 'Item1' (Order1 item 1) is drawn under 'Shelf'"}},
