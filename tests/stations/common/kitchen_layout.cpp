@@ -290,10 +290,13 @@ std::optional<stage::Bounds> picture_of(const Object* o) {
 
 // Every button and every item to drag: a tap anywhere on its picture reaches it, and it is at
 // least a finger wide each way.
+// `draggable` items are made draggable first; `all_buttons` switches every button on as it is
+// once its machine is ready, with its collider.
 void check_touch_areas(stage::testing::Harness& h, const KitchenSpots& k,
+                       const std::vector<std::string>& draggable, bool all_buttons,
                        std::vector<std::string>& faults) {
   auto* level = stage::find_object_of_type<StationLevel>();
-  for (const std::string& name : k.draggable) {
+  for (const std::string& name : draggable) {
     Object* o = h.find(name);
     if (!o || !level) {
       faults.push_back("no draggable '" + name + "'");
@@ -301,11 +304,11 @@ void check_touch_areas(stage::testing::Harness& h, const KitchenSpots& k,
     }
     level->drag(o->ref());  // adds nothing where the level gave one already
   }
-  // Every button as it is once its machine is ready: switched on, with its collider.
-  h.world().scene().for_each([](Object* o) {
-    if (auto* b = o->get<SpriteButton>()) b->set_enabled(true);
-  });
-  h.step();
+  if (all_buttons)
+    h.world().scene().for_each([](Object* o) {
+      if (auto* b = o->get<SpriteButton>()) b->set_enabled(true);
+    });
+  h.step(2);  // a button switched on takes its collider as it starts
   const float eye = stage::Camera::main(h.world())->object()->position().z;
   h.world().scene().for_each([&](Object* o) {
     auto* box = o->get<stage::BoxCollider>();
@@ -325,14 +328,17 @@ void check_touch_areas(stage::testing::Harness& h, const KitchenSpots& k,
               "(" + num(p.x) + ", " + num(p.y) + ")" +
               (hit ? " reaches '" + hit->collider->object()->name() + "'" : " reaches nothing");
       }
+    auto add = [&](const std::string& f) {
+      if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+    };
     if (!missed.empty())
-      faults.push_back("'" + o->name() + "' is not taken all over its picture: a tap at " + missed);
+      add("'" + o->name() + "' is not taken all over its picture: a tap at " + missed);
     const stage::Mat4 m = o->world_matrix();
     const float w = m.vector({box->size.x, 0, 0}).length();
     const float hgt = m.vector({0, box->size.y, 0}).length();
     if (std::min(w, hgt) < k.min_size - 1e-3f)
-      faults.push_back("'" + o->name() + "' is " + num(w) + " x " + num(hgt) +
-                       " across, less than " + num(k.min_size));
+      add("'" + o->name() + "' is " + num(w) + " x " + num(hgt) + " across, less than " +
+          num(k.min_size));
   });
 }
 
@@ -370,8 +376,11 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
     if (b && !b->enabled() && r && r->sprite && r->sprite == stage::load_sprite(k.press_picture))
       faults.push_back("'" + o->name() + "' starts switched off but shows " + k.press_picture);
   });
-  if (k.prepare) k.prepare(h);
+  // Everything to take as the kitchen opens, then once its machines have made their supplies.
   settle(h);
+  check_touch_areas(h, k, k.draggable, false, faults);
+  if (k.prepare) k.prepare(h);  // no customer comes meanwhile: settle closed the cycle
+  check_touch_areas(h, k, {}, true, faults);
   Customers people = customers_of(h, k, faults);
   if (!people.ok) return faults;
   Tally tally;
@@ -386,7 +395,6 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
   check_stands(h, k, people, watch, tally);
   tally.into(faults);
   h.step();  // the bubbles made for the check are gone
-  check_touch_areas(h, k, faults);
   check_drop_zones(h, k, people, faults);
   return faults;
 }

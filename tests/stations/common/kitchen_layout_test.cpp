@@ -15,6 +15,22 @@ namespace {
 
 using stage::testing::Harness;
 
+// The fruit bowl poured into the juice machine and a glass filled: the glass waits by the machine.
+void pour_juice(Harness& h) {
+  h.drag(h.find("Mango_Bowl")->position(), h.find_path("Juice_Machine/Drop_Zone")->position(), 10);
+  h.seconds(4);
+  h.tap("Machine_Button");
+  h.seconds(3);
+}
+
+// A cup taken and popped: it waits by the popcorn machine.
+void pop_corn(Harness& h, const char* cups) {
+  h.tap(cups);
+  h.seconds(1);
+  h.tap("Pop_Machine_Button");
+  h.seconds(3);
+}
+
 struct Level {
   const char* name;
   int scene;
@@ -25,6 +41,25 @@ struct Level {
 };
 
 const Level kLevels[] = {
+    {"burger", 4, &burger::values, {"Mango_Bowl"}, {{"Drop_Zone", "Mango_Bowl"}}, &pour_juice},
+    {"beach",
+     5,
+     &beach::values,
+     {"Mango_Bowl", "Spoon"},
+     {{"Drop_Zone", "Mango_Bowl"}},
+     [](Harness& h) {
+       pour_juice(h);
+       pop_corn(h, "Cup_Button");
+     }},
+    {"desert",
+     6,
+     &desert::values,
+     {"Mango_Bowl", "Spoon"},
+     {{"Drop_Zone", "Mango_Bowl"}},
+     [](Harness& h) {
+       pour_juice(h);
+       pop_corn(h, "Cup_Stack");
+     }},
     {"pizza",
      7,
      &pizza::values,

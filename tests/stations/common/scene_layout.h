@@ -41,8 +41,9 @@ struct KitchenSpots {
   float stand_min = 0, stand_max = 0;                  // the customers' stand x range
   std::vector<std::pair<float, float>> bubble_offset;  // per customer: the bubble's local place
   std::string templates = "Order_Container";           // the bubble templates, one per shape
-  // Items the level makes draggable at some moment of play, found by name once `prepare` has
-  // played the kitchen that far (copies made by the machines included).
+  // Items the level makes draggable at some moment of play, taken as the kitchen opens; then
+  // `prepare` plays the kitchen until its machines have made their supplies, and whatever the
+  // level made draggable by then is taken too, with every button switched on.
   std::vector<std::string> draggable;
   std::function<void(stage::testing::Harness&)> prepare;
   struct DropZone {
