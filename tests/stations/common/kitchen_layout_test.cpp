@@ -69,6 +69,15 @@ const Level kLevels[] = {
        h.tap("Coke_Machine_Button");
        h.seconds(2);
      }},
+    {"ice land",
+     8,
+     &iceland::values,
+     {"Coffee_Jar", "Coffee_Jar1", "Water_Glass", "Milk"},
+     {{"Coffee_Jar_Indication", "Coffee_Jar"},
+      {"Coffee_Jar_Indication1", "Coffee_Jar1"},
+      {"Water_Glass_Indication", "Water_Glass"},
+      {"Milk_Indication", "Milk"}},
+     nullptr},
 };
 
 std::string joined(const std::vector<std::string>& faults) {
