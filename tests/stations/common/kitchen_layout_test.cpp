@@ -3,6 +3,9 @@
 // drag takes a finger all over its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
 #include "stations/beach/BeachValues.h"
 #include "stations/burger/BurgerValues.h"
@@ -102,6 +105,34 @@ TEST(KitchenLayout, EveryLevelKeepsOrdersFacesButtonsAndDropZonesInSight) {
     rules.kitchen = k;
     const auto faults = layout_test::kitchen_faults(rules);
     EXPECT_TRUE(faults.empty()) << joined(faults);
+  }
+}
+
+// The fruit bowl, tilted at its pour point, stays on the stage and below the advert banner.
+TEST(KitchenLayout, TheFruitBowlStaysBelowTheBannerWhileItPours) {
+  for (int scene : {5, 6}) {
+    SCOPED_TRACE(scene);
+    Harness h;
+    ASSERT_TRUE(h.load_scene(scene));
+    h.step();
+    stage::Object* bowl = h.find("Mango_Bowl");
+    ASSERT_TRUE(h.drag(bowl->position(), h.find_path("Juice_Machine/Drop_Zone")->position(), 10));
+    float top = -100, left = 100, right = -100, turned = 0;
+    for (int frame = 0; frame < 120; ++frame) {  // the turn, the pour, the turn back
+      h.step();
+      turned = std::max(turned, bowl->euler().z);
+      for (stage::Object* part : {bowl, bowl->child(0), bowl->child(1), bowl->child(2)}) {
+        auto b = part->get<stage::SpriteRenderer>()->bounds();
+        ASSERT_TRUE(b.has_value());
+        top = std::max(top, b->max.y);
+        left = std::min(left, b->min.x);
+        right = std::max(right, b->max.x);
+      }
+    }
+    EXPECT_GT(turned, 70);         // it did turn to pour
+    EXPECT_LT(top, 3.6f - 0.72f);  // the banner takes the top tenth of the stage
+    EXPECT_GT(left, -6.4f);
+    EXPECT_LT(right, 6.4f);
   }
 }
 
