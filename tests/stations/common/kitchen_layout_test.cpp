@@ -34,6 +34,21 @@ void pop_corn(Harness& h, const char* cups) {
   h.seconds(3);
 }
 
+// One ice-land drink line run to its end: the finished drink waits, pulsing, under its machine.
+void brew(Harness& h, const char* cups, const char* jar, const char* jar_zone, const char* second,
+          const char* second_zone, const char* button, const char* lever) {
+  h.tap(cups);
+  h.seconds(0.5);
+  h.drag(h.find(jar)->position(), h.find_path(jar_zone)->position(), 10);
+  h.seconds(4);
+  h.drag(h.find(second)->position(), h.find_path(second_zone)->position(), 10);
+  h.seconds(4);
+  h.tap(button);
+  h.seconds(0.5);
+  h.tap(lever);
+  h.seconds(2);
+}
+
 struct Level {
   const char* name;
   int scene;
@@ -66,7 +81,7 @@ const Level kLevels[] = {
     {"pizza",
      7,
      &pizza::values,
-     {},
+     {"Pizza_Plate1", "Pizza_Plate2", "N_Plate1"},
      {{"Pizza_Rect", ""}, {"Dust_Bin_Rect", ""}},
      [](Harness& h) {
        h.tap("Coke_Machine_Button");
@@ -80,7 +95,12 @@ const Level kLevels[] = {
       {"Coffee_Jar_Indication1", "Coffee_Jar1"},
       {"Water_Glass_Indication", "Water_Glass"},
       {"Milk_Indication", "Milk"}},
-     nullptr},
+     [](Harness& h) {
+       brew(h, "Cups1", "Coffee_Jar", "Coffee_Jar_Indication", "Water_Glass",
+            "Water_Glass_Indication", "Machine1_Button", "Machine1_Lever");
+       brew(h, "Cups2", "Coffee_Jar1", "Coffee_Jar_Indication1", "Milk", "Milk_Indication",
+            "Machine2_Button", "Machine2_Lever");
+     }},
 };
 
 std::string joined(const std::vector<std::string>& faults) {
