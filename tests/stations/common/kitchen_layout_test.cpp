@@ -24,6 +24,7 @@ void pour_juice(Harness& h) {
   h.seconds(4);
   h.tap("Machine_Button");
   h.seconds(3);
+  EXPECT_EQ(h.find("Glass_Container")->child_count(), 1) << "no juice glass was made";
 }
 
 // A cup taken and popped: it waits by the popcorn machine.
@@ -32,11 +33,12 @@ void pop_corn(Harness& h, const char* cups) {
   h.seconds(1);
   h.tap("Pop_Machine_Button");
   h.seconds(3);
+  EXPECT_EQ(h.find("Pop_Corn_Container")->child_count(), 1) << "no popcorn cup was made";
 }
 
 // One ice-land drink line run to its end: the finished drink waits, pulsing, under its machine.
 void brew(Harness& h, const char* cups, const char* jar, const char* jar_zone, const char* second,
-          const char* second_zone, const char* button, const char* lever) {
+          const char* second_zone, const char* button, const char* lever, const char* drink) {
   h.tap(cups);
   h.seconds(0.5);
   h.drag(h.find(jar)->position(), h.find_path(jar_zone)->position(), 10);
@@ -47,6 +49,7 @@ void brew(Harness& h, const char* cups, const char* jar, const char* jar_zone, c
   h.seconds(0.5);
   h.tap(lever);
   h.seconds(2);
+  EXPECT_TRUE(h.find(drink)->get<stage::SpriteRenderer>()->enabled()) << drink << " was not made";
 }
 
 struct Level {
@@ -86,6 +89,7 @@ const Level kLevels[] = {
      [](Harness& h) {
        h.tap("Coke_Machine_Button");
        h.seconds(2);
+       EXPECT_EQ(h.find("Coke_Container")->child_count(), 1) << "no cola cup was poured";
      }},
     {"ice land",
      8,
@@ -97,9 +101,9 @@ const Level kLevels[] = {
       {"Milk_Indication", "Milk"}},
      [](Harness& h) {
        brew(h, "Cups1", "Coffee_Jar", "Coffee_Jar_Indication", "Water_Glass",
-            "Water_Glass_Indication", "Machine1_Button", "Machine1_Lever");
+            "Water_Glass_Indication", "Machine1_Button", "Machine1_Lever", "Coffee1");
        brew(h, "Cups2", "Coffee_Jar1", "Coffee_Jar_Indication1", "Milk", "Milk_Indication",
-            "Machine2_Button", "Machine2_Lever");
+            "Machine2_Button", "Machine2_Lever", "Coffee2");
      }},
 };
 
