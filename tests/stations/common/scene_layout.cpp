@@ -92,6 +92,11 @@ void check_coins(stage::testing::Harness& h, const CoinSpots& spots,
     faults.push_back("no '" + spots.prefab + "', '" + spots.holder + "' or camera");
     return;
   }
+  // Every button as it is once its machine is ready: switched on, with its collider.
+  h.world().scene().for_each([](Object* o) {
+    if (auto* b = o->get<SpriteButton>()) b->set_enabled(true);
+  });
+  h.step(2);
   Object* coin = stage::instantiate(*prefab);
   coin->set_parent(holder);
   auto* renderer = coin->get<stage::SpriteRenderer>();
