@@ -323,10 +323,15 @@ void check_touch_areas(stage::testing::Harness& h, const KitchenSpots& k,
         const Vec3 p{pic->min.x + fx * (pic->max.x - pic->min.x),
                      pic->min.y + fy * (pic->max.y - pic->min.y), eye};
         auto hit = stage::physics::raycast(stage::Ray{p, {0, 0, 1}});
-        if (missed.empty() && (!hit || hit->collider->object() != o))
-          missed =
-              "(" + num(p.x) + ", " + num(p.y) + ")" +
-              (hit ? " reaches '" + hit->collider->object()->name() + "'" : " reaches nothing");
+        if (missed.empty() && (!hit || hit->collider->object() != o)) {
+          std::ostringstream at;
+          at << "(" << num(p.x) << ", " << num(p.y) << ") reaches ";
+          if (hit)
+            at << "'" << hit->collider->object()->name() << "'";
+          else
+            at << "nothing";
+          missed = at.str();
+        }
       }
     auto add = [&](const std::string& f) {
       if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
