@@ -92,6 +92,11 @@ void check_coins(stage::testing::Harness& h, const CoinSpots& spots,
     faults.push_back("no '" + spots.prefab + "', '" + spots.holder + "' or camera");
     return;
   }
+  // Every button as it is once its machine is ready: switched on, with its collider.
+  h.world().scene().for_each([](Object* o) {
+    if (auto* b = o->get<SpriteButton>()) b->set_enabled(true);
+  });
+  h.step(2);
   Object* coin = stage::instantiate(*prefab);
   coin->set_parent(holder);
   auto* renderer = coin->get<stage::SpriteRenderer>();
@@ -134,14 +139,17 @@ void check_coins(stage::testing::Harness& h, const CoinSpots& spots,
 
 std::vector<std::string> layout_faults(const SceneRules& rules) {
   std::vector<std::string> faults;
-  stage::testing::Harness h;
-  const bool loaded =
-      rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
-  if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
-  h.step();  // buttons take their colliders as the scene starts
-  check_banner(h, rules.banner_exceptions, faults);
-  check_pulsing(h, rules, faults);
-  if (rules.coins) check_coins(h, *rules.coins, faults);
+  {
+    stage::testing::Harness h;
+    const bool loaded =
+        rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
+    if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
+    h.step();  // buttons take their colliders as the scene starts
+    check_banner(h, rules.banner_exceptions, faults);
+    check_pulsing(h, rules, faults);
+    if (rules.coins) check_coins(h, *rules.coins, faults);
+  }
+  for (std::string& f : kitchen_faults(rules)) faults.push_back(std::move(f));
   return faults;
 }
 

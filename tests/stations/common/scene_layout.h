@@ -6,12 +6,19 @@
 // - every object the station pulses is authored at local scale 1, save the station's named
 //   exceptions (objects whose own rules give them another scale);
 // - no text and no collider (a button, an item to press or drag) lies in the top tenth of the
-//   stage, where the advert banner shows.
+//   stage, where the advert banner shows;
+// - in a level's kitchen (KitchenSpots), for every customer, every stand x and every bubble
+//   shape: an ordered item is drawn above everything else at its middle; no button, and no drop
+//   zone while its item is held, has its middle under a bubble unless it is drawn above it; no
+//   face has its middle under anything but its own customer; and every button and item to
+//   drag takes presses all over its picture and is big enough for a finger.
 // A station's scene test fills SceneRules from its own values and calls layout_faults; an empty
 // answer means the scene keeps every rule, otherwise each line names one fault.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stage::testing {
@@ -29,6 +36,26 @@ struct CoinSpots {
   std::vector<float> coin_dy;             // per customer: the coin's y below or above it
 };
 
+// Where customers stand and what the child must see and take around them.
+struct KitchenSpots {
+  float stand_min = 0, stand_max = 0;                  // the customers' stand x range
+  std::vector<std::pair<float, float>> bubble_offset;  // per customer: the bubble's local place
+  std::string templates = "Order_Container";           // the bubble templates, one per shape
+  // Items the level makes draggable at some moment of play, taken as the kitchen opens; then
+  // `prepare` plays the kitchen until its machines have made their supplies, and whatever the
+  // level made draggable by then is taken too, with every button switched on.
+  std::vector<std::string> draggable;
+  std::function<void(stage::testing::Harness&)> prepare;
+  struct DropZone {
+    std::string zone;  // the drop zone's object
+    std::string held;  // the item whose hold shows it; empty: always shown
+  };
+  std::vector<DropZone> drop_zones;
+  float min_size = 0.6f;  // a finger's width, in world units
+  // The machine buttons' "press" picture, which a button switched off must not show.
+  std::string press_picture = "burger/getting ready";
+};
+
 struct SceneRules {
   int scene = -1;                    // build index
   std::string scene_json;            // or a scene given as text (the helper's own tests)
@@ -36,9 +63,13 @@ struct SceneRules {
   std::vector<std::string> pulsing;  // every object the station may pulse, found by name
   std::map<std::string, float> pulse_scale_exceptions;  // name -> its authored scale
   std::vector<std::string> banner_exceptions;           // named objects allowed in the banner strip
+  std::optional<KitchenSpots> kitchen;                  // a level scene's customers and kitchen
 };
 
 std::vector<std::string> layout_faults(const SceneRules& rules);
+
+// The kitchen rules alone (layout_faults runs them when the rules have a kitchen).
+std::vector<std::string> kitchen_faults(const SceneRules& rules);
 
 // The banner rule alone, for any scene as it stands now (menus, the selection after its
 // buttons have flown in): texts and colliders below the strip.

@@ -83,3 +83,112 @@ TEST(SceneLayoutCheck, ANamedExceptionIsKeptAndAMissingObjectIsAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+// A customer whose bubble stands left of it, a shelf, a bowl button and a machine; each case
+// moves one of them into a fault. The customer stands between x -1 and 1, its bubble at
+// (-1, 1.6) from it, so the ordered item's middle lies between x -2.15 and -0.15 at y 1.52.
+struct Kitchen {
+  std::string shelf = "[4, -2.5], \"order\": 10";  // where the shelf stands and its order
+  std::string bowl = "[4, -1], \"scale\": 1";      // where the bowl button stands, its size
+  std::string bowl_order = "4";
+  std::string bowl_collider;  // a collider of its own, before the button's
+  std::string bowl_sprite = "kitchen/bun_bowl";
+  std::string bowl_button;  // more fields of its button
+  std::string machine = "[-4, -2]";
+};
+
+std::string kitchen_scene(const Kitchen& k) {
+  return R"({ "objects": [
+    { "name": "Main Camera", "position": [0, 0, -10], "tag": "MainCamera",
+      "components": [ { "type": "Camera", "size": 3.6 } ] },
+    { "name": "Character1", "position": [10, -0.4],
+      "components": [ { "type": "SpriteRenderer", "sprite": "people/girl", "order": -12 } ],
+      "children": [ { "name": "Eyes",
+        "components": [ { "type": "SpriteRenderer", "sprite": "Character1/eyes/4", "order": -11 } ] } ] },
+    { "name": "Order_Container", "children": [
+      { "name": "Order1", "active": false,
+        "components": [ { "type": "SpriteRenderer", "sprite": "ui/bubble_one", "order": 8 } ],
+        "children": [
+          { "name": "Timer", "position": [-0.6, -0.2], "scale": [0.02, 1, 1],
+            "components": [ { "type": "SpriteRenderer", "sprite": "ui/patience_bar", "order": 9 } ] },
+          { "name": "Item1", "position": [-0.15, 0.32], "scale": 0.68,
+            "components": [ { "type": "SpriteRenderer", "sprite": "burger/4", "order": 9 } ] } ] } ] },
+    { "name": "Shelf", "position": )" +
+         k.shelf.substr(0, k.shelf.find(']') + 1) + R"(,
+      "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/bun_bowl", )" +
+         k.shelf.substr(k.shelf.find(']') + 3) + R"( } ] },
+    { "name": "Bowl", "position": )" +
+         k.bowl + R"(,
+      "components": [ { "type": "SpriteRenderer", "sprite": ")" +
+         k.bowl_sprite + R"(", "order": )" + k.bowl_order + R"( }, )" + k.bowl_collider +
+         R"(
+                      { "type": "SpriteButton" )" +
+         k.bowl_button + R"( } ] },
+    { "name": "Machine", "position": )" +
+         k.machine + R"(,
+      "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/juice_machine", "order": 1 } ] }
+  ] })";
+}
+
+std::vector<std::string> kitchen_faults_of(const Kitchen& k) {
+  layout_test::SceneRules rules;
+  rules.scene_json = kitchen_scene(k);
+  layout_test::KitchenSpots spots;
+  spots.stand_min = -1;
+  spots.stand_max = 1;
+  spots.bubble_offset = {{-1, 1.6f}};
+  rules.kitchen = spots;
+  return layout_test::kitchen_faults(rules);
+}
+
+TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
+  struct Case {
+    const char* name;
+    Kitchen kitchen;
+    std::vector<std::string> faults;  // the start of each line expected
+  };
+  Kitchen shelf_over, shelf_under, bowl_under, bowl_over, machine, small, short_collider, off,
+      off_waiting;
+  shelf_over.shelf = "[-1.1, 1.5], \"order\": 10";
+  shelf_under.shelf = "[-1.1, 1.5], \"order\": 5";
+  bowl_under.bowl = "[-1, 0.75], \"scale\": 0.6";
+  bowl_over.bowl = bowl_under.bowl;
+  bowl_over.bowl_order = "12";
+  machine.machine = "[0, 0.24]";
+  small.bowl = "[4, -1], \"scale\": 0.3";
+  short_collider.bowl_collider =
+      R"({ "type": "BoxCollider", "size": [0.7, 1.2, 0], "center": [-0.35, 0, 0] },)";
+  off.bowl_sprite = "burger/getting ready";
+  off.bowl_button = R"(, "enabled": false)";
+  off_waiting = off;
+  off_waiting.bowl_sprite = "burger/ready";
+  const Case cases[] = {
+      {"good", Kitchen{}, {}},
+      {"a button switched off that looks ready",
+       off,
+       {"'Bowl' starts switched off but shows burger/getting ready"}},
+      {"a button switched off that shows it waits", off_waiting, {}},
+      {"a shelf drawn over the ordered item",
+       shelf_over,
+       {"customer 1's ordered 'Item1' (Order1 item 1) is drawn under 'Shelf'"}},
+      {"a shelf the bubble is drawn over", shelf_under, {}},
+      {"a button under the bubble", bowl_under, {"'Bowl' is under customer 1's bubble Order1"}},
+      {"a button drawn above the bubble", bowl_over, {}},
+      {"a machine over the face", machine, {"customer 1's face is under 'Machine'"}},
+      {"a button too small for a finger", small, {"'Bowl' is 0.42 x 0.36 across, less than 0.6"}},
+      {"a button taken on its left half only",
+       short_collider,
+       {"'Bowl' is not taken all over its picture: a tap at (4.56, -1.48) reaches nothing"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto faults = kitchen_faults_of(c.kitchen);
+    ASSERT_EQ(faults.size(), c.faults.size()) << (faults.empty() ? "" : faults.front());
+    for (size_t i = 0; i < faults.size(); ++i)
+      EXPECT_EQ(faults[i].rfind(c.faults[i], 0), 0u) << faults[i];
+  }
+}
+
+}  // namespace

@@ -101,3 +101,32 @@ TEST_F(IceLayout, EachDropTargetHasBoundsAndLiesClearOfWhereItsItemRests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The coffee falls from the middle of its machine's front: each line's cup, its finished drink
+// and the coffee's particles stand under that spout.
+TEST(IceSceneLayout, EachCupStandsUnderItsMachinesSpout) {
+  struct Line {
+    const char* machine;
+    const char* cup;
+    const char* drink;
+    const char* coffee;
+  };
+  stage::testing::Harness h;
+  ASSERT_TRUE(h.load_scene(ice_test::kIceLevel));
+  h.step();
+  for (const Line& l : {Line{"Machine1", "Coffe1_Cup", "Coffee1", "Coffee1_Particle"},
+                        Line{"Machine2", "Coffe2_Cup", "Coffee2", "Coffee2_Particle"}}) {
+    SCOPED_TRACE(l.machine);
+    const float spout = h.find(l.machine)->position().x;
+    auto cup = h.find(l.cup)->get<stage::SpriteRenderer>()->bounds();
+    ASSERT_TRUE(cup.has_value());
+    EXPECT_NEAR(cup->center().x, spout, 0.05f);
+    EXPECT_NEAR(h.find(l.drink)->position().x, spout, 0.05f);
+    EXPECT_NEAR(h.find(l.coffee)->position().x, spout, 0.05f);
+    EXPECT_GT(h.find(l.coffee)->position().y, cup->max.y - 0.2f);  // it falls into the cup
+  }
+}
+
+}  // namespace
