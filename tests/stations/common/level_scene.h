@@ -67,7 +67,8 @@ class LevelScene : public ::testing::Test {
   Level* level = nullptr;
   stage::RecordingAdsSdk* ads = nullptr;
 
- private:
+ protected:
+  // Which level the next start loads (a test that walks through several stations sets them).
   int scene_;
   std::string level_object_;
 };
