@@ -13,12 +13,6 @@ namespace {
 
 constexpr const char* kBowl = "Mango_Bowl";
 
-// The held object is the only item of this holder.
-bool only_item_of(const char* holder, const Object* held) {
-  Object* h = stage::find(holder);
-  return h && h->child_count() == 1 && h->child(0)->name() == held->name();
-}
-
 // The juice glass's debug lines while a two-item order is open.
 const kind::PlainLog kJuiceLog{.entry = "else",
                                .hit = "1",
@@ -45,10 +39,10 @@ bool Level2Drag::is_bowl() const {
   return object()->name() == kBowl;
 }
 bool Level2Drag::is_juice_glass() const {
-  return only_item_of("Glass_Container", object());
+  return item::only_item_of("Glass_Container", object());
 }
 bool Level2Drag::is_popcorn_cup() const {
-  return only_item_of("Pop_Corn_Container", object());
+  return item::only_item_of("Pop_Corn_Container", object());
 }
 bool Level2Drag::is_spoon() const {
   return ice::is_spoon(object());

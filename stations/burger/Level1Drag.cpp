@@ -52,8 +52,7 @@ bool Level1Drag::is_bowl() const {
 }
 
 bool Level1Drag::is_glass() const {
-  Object* glasses = stage::find("Glass_Container");
-  return glasses && glasses->child_count() == 1 && glasses->child(0)->name() == object()->name();
+  return item::only_item_of("Glass_Container", object());
 }
 
 void Level1Drag::show_previews() {
@@ -164,12 +163,7 @@ void Level1Drag::drop_on_plates(const Vec3& p) {
 
 serving::Match Level1Drag::ordered_item_under(const Vec3& p) const {
   Level1_SCript* lv = level();
-  Object* bubble = lv ? lv->open_bubble() : nullptr;
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return {};
-  // The second ordered item only of a two-item order's bubble.
-  if (lv->a == 1 && bubble->child_count() == 3)
-    return serving::ordered_item_under(bubble, {1, 2}, object(), p);
-  return serving::ordered_item_under(bubble, {1}, object(), p);
+  return lv ? serving::open_item_under(lv->open_bubble(), lv->a, object(), p) : serving::Match{};
 }
 
 void Level1Drag::reset_product() {

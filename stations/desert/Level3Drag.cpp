@@ -13,12 +13,6 @@ using stage::Vec3;
 
 namespace {
 
-// The held item is the one item a holder holds.
-bool only_child_of(const char* holder, const Object* held) {
-  Object* h = stage::find(holder);
-  return h && h->child_count() == 1 && h->child(0)->name() == held->name();
-}
-
 constexpr const char* kBottleHolders[] = {"Juice1_Container", "Juice2_Container",
                                           "Juice3_Container", "Juice4_Container"};
 
@@ -47,7 +41,7 @@ bool Level3Drag::is_bowl() const {
 }
 
 bool Level3Drag::is_juice_glass() const {
-  return only_child_of("Glass_Container", object());
+  return item::only_item_of("Glass_Container", object());
 }
 
 int Level3Drag::glass_index() const {
@@ -58,7 +52,7 @@ int Level3Drag::glass_index() const {
 
 int Level3Drag::bottle_index() const {
   for (int i = 0; i < 4; ++i)
-    if (only_child_of(kBottleHolders[i], object())) return i;
+    if (item::only_item_of(kBottleHolders[i], object())) return i;
   return -1;
 }
 

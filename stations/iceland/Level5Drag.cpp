@@ -97,13 +97,9 @@ void Level5Drag::drop_tests(const Vec3& p) {
 
 void Level5Drag::serve(const Vec3& p) {
   Level5* lv = level();
-  Object* bubble = lv->open_bubble();
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
   // One drop serves one ordered item: with two alike under the drink, the second waits for
   // the next drop.
-  serving::Match match = lv->a == 1 && bubble->child_count() == 3
-                             ? serving::ordered_item_under(bubble, {1, 2}, object(), p)
-                             : serving::ordered_item_under(bubble, {1}, object(), p);
+  serving::Match match = serving::open_item_under(lv->open_bubble(), lv->a, object(), p);
   if (!match) return;
   lv->dragdestroy(object(), true);
   serving::serve(match);

@@ -11,8 +11,7 @@ using stage::Vec3;
 namespace {
 
 Object* oven_part(int i) {
-  Object* oven = stage::find(pizza::kOven);
-  return oven ? oven->child(i) : nullptr;
+  return item::child_of(pizza::kOven, i);
 }
 
 bool oven_empty() {
@@ -47,8 +46,7 @@ bool Level4Drag::is_baked() const {
 }
 
 bool Level4Drag::is_cup() const {
-  Object* holder = stage::find(pizza::kCupHolder);
-  return holder && holder->child_count() == 1 && holder->child(0)->name() == object()->name();
+  return item::only_item_of(pizza::kCupHolder, object());
 }
 
 void Level4Drag::pizza_orders(int plate) {
@@ -147,13 +145,7 @@ void Level4Drag::discard(const Vec3& p) {
 
 serving::Match Level4Drag::ordered_item_under(const Vec3& p) const {
   Level4* lv = level();
-  Object* bubble = lv ? lv->open_bubble() : nullptr;
-  if (!bubble) return {};
-  if (lv->a == 0) return serving::ordered_item_under(bubble, {1}, object(), p);
-  if (lv->a != 1) return {};
-  // The second ordered item only while the bubble still holds both.
-  if (bubble->child_count() == 3) return serving::ordered_item_under(bubble, {1, 2}, object(), p);
-  return serving::ordered_item_under(bubble, {1}, object(), p);
+  return lv ? serving::open_item_under(lv->open_bubble(), lv->a, object(), p) : serving::Match{};
 }
 
 void Level4Drag::serve_baked(const Vec3& p) {
