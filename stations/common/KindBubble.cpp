@@ -117,6 +117,10 @@ Match ice_glass_under(const OpenOrder& o, int hint, const stage::Object* glass,
   return n == 3 ? test(2, o.order1, true) : Match{};
 }
 
+int hint_of(int holder) {
+  return holder == 0 ? GameManager::Instance().a : GameManager::Instance().b;
+}
+
 void serve(const Match& m, stage::Object* held, const char* sound) {
   if (!m) return;
   if (held) stage::destroy(held);

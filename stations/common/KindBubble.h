@@ -75,6 +75,9 @@ Match plain_item_under(const OpenOrder& o, const stage::Object* held, const stag
 Match ice_glass_under(const OpenOrder& o, int hint, const stage::Object* glass,
                       const stage::Vec3& p);
 
+// The served-group hint that the ice-cream glass of holder 0 (GameManager a) or 1 (b) reads.
+int hint_of(int holder);
+
 // The held item and the ordered item are destroyed (at the end of the frame), the hint is set
 // when the match says so, and the sound plays.
 void serve(const Match& m, stage::Object* held, const char* sound = "Match_Sound");
