@@ -55,11 +55,7 @@ stage::Object* KitchenScene::make_shawarma(const std::string& plate) {
 stage::Object* KitchenScene::make_juice() {
   drag_item(h->find("Mango_Bowl"), kDropZone);
   h->seconds(3.2);  // the pour and the bowl's way back
-  press_button("Machine_Button");
-  h->seconds(1.3);
-  stage::Object* glasses = h->find("Glass_Container");
-  EXPECT_EQ(glasses->child_count(), 1);
-  return glasses->child_count() == 1 ? glasses->child(0) : nullptr;
+  return made_by("Machine_Button", 1.3, "Glass_Container");
 }
 
 }  // namespace burger_test
