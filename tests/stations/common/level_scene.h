@@ -4,6 +4,7 @@
 // kitchens share, and the looks of an item. A station's fixture adds only its own roads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -133,6 +134,21 @@ class LevelScene : public ::testing::Test {
     EXPECT_TRUE(h->tap(holder->child(holder->child_count() - 1)->position()));
     h->seconds(0.8);
     return h->prefs().get("Coins");
+  }
+  // A tween's value at a moment of its course: steps until `value` first leaves `from` (the
+  // tween has begun), then on until `seconds` have passed since, and reads it again. NaN when
+  // it never begins within two seconds.
+  float value_after_start(const std::function<float()>& value, float from, double seconds) {
+    constexpr int kFps = 60;
+    for (int i = 0; i < 2 * kFps; ++i) {
+      h->step();
+      if (std::abs(value() - from) > 1e-5f) {
+        h->step(static_cast<int>(seconds * kFps + 0.5) - 1);
+        return value();
+      }
+    }
+    ADD_FAILURE() << "the tween never began";
+    return std::nanf("");
   }
   int sounds(const char* clip) const { return h->audio_count(stage::AudioEvent::Kind::Play, clip); }
 
