@@ -5,13 +5,14 @@
 #include <string>
 
 #include "frame/GameManager.h"
+#include "frame/SceneIndex.h"
 #include "stations/beach/Level2.h"
 #include "stations/beach/Level2Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace beach_test {
 
-inline constexpr int kBeachLevel = 5;
+inline constexpr int kBeachLevel = scene_index::kBeachLevel;
 // Inside the juice machine's drop-zone indicator.
 inline constexpr stage::Vec3 kDropZone{-3.314f, 1.944f, 0};
 inline constexpr stage::Vec3 kDustBin{5.6f, -2.3f, 0};

@@ -26,6 +26,8 @@ class KitchenScene : public BurgerScene {
     press_button(tray_item);
     h->seconds(1.6);
   }
+  struct Road;
+  stage::Object* make(const Road& road, const std::string& plate);
   stage::Object* make_burger(const std::string& plate);
   stage::Object* make_sandwich(const std::string& plate);
   stage::Object* make_shawarma(const std::string& plate);

@@ -59,6 +59,10 @@ class LevelScene : public ::testing::Test {
     }
     FAIL() << "no seed gives the order wanted";
   }
+  // Starts with the first seed whose first order has this size (0 one item, 1 two items).
+  void start_with_order(int kind, const std::function<void(stage::Prefs&)>& before = {}) {
+    start_with([&] { return level->a == kind; }, before);
+  }
 
   // Steps until an order is open, at most `seconds`.
   bool until_order(double seconds = 5) {

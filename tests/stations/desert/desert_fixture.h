@@ -5,13 +5,14 @@
 #include <string>
 
 #include "frame/GameManager.h"
+#include "frame/SceneIndex.h"
 #include "stations/desert/Level3.h"
 #include "stations/desert/Level3Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace desert_test {
 
-inline constexpr int kDesertLevel = 6;
+inline constexpr int kDesertLevel = scene_index::kDesertLevel;
 inline constexpr int kJuiceKind = 0, kBottleKind = 1, kIceKind = 2;
 
 class DesertScene : public station_test::LevelScene<Level3, Level3Drag> {

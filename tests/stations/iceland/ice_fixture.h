@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/SceneIndex.h"
 #include "stations/iceland/Level5.h"
 #include "stations/iceland/Level5Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace ice_test {
 
-inline constexpr int kIceLevel = 8;
+inline constexpr int kIceLevel = scene_index::kIceLevel;
 
 // The names of one drink line, as the scene holds them.
 struct Line {
@@ -75,13 +76,18 @@ class IceScene : public station_test::LevelScene<Level5, Level5Drag> {
   // Where an indicator is, active or not (its pivot is its centre).
   stage::Vec3 spot(const char* path) const { return h->find_path(path)->position(); }
 
-  // Works a line from its cup button to the finished drink, by presses and drags.
-  void make_drink(const Line& l) {
+  // Works a line from its cup button until its machine button is offered: the cup shown, the
+  // jar and the second item poured into it.
+  void fill_cup(const Line& l) {
     press(l.cup_button);
     pour(l.jar, l.jar_indicator);
     h->seconds(1.8);
     pour(l.second, l.second_indicator);
     h->seconds(1.8);
+  }
+  // Works a line from its cup button to the finished drink, by presses and drags.
+  void make_drink(const Line& l) {
+    fill_cup(l);
     press(l.machine_button);
     h->seconds(0.2);
     press(l.lever);

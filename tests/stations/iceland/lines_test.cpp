@@ -223,11 +223,7 @@ TEST_F(Lines, AMachineButtonTurnsBackOverOneAndAHalfSecondsOnceItsLeverIsPressed
   for (const Line* l : {&ice_test::kLine1, &ice_test::kLine2}) {
     SCOPED_TRACE(l->machine_button);
     SetUp();
-    press(l->cup_button);
-    pour(l->jar, l->jar_indicator);
-    h->seconds(1.8);
-    pour(l->second, l->second_indicator);
-    h->seconds(1.8);
+    fill_cup(*l);
     press(l->machine_button);
     h->seconds(1.5);
     Object* button = find(l->machine_button);

@@ -4,22 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "frame/SceneIndex.h"
 #include "stations/pizza/Level4.h"
 #include "stations/pizza/Level4Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace pizza_test {
 
-inline constexpr int kPizzaLevel = 7;
+inline constexpr int kPizzaLevel = scene_index::kPizzaLevel;
 
 class PizzaScene : public station_test::LevelScene<Level4, Level4Drag> {
  protected:
   PizzaScene() : LevelScene(kPizzaLevel, "Level4") {}
-
-  // Starts with the first seed whose first order is of kind `kind` (0 one item, 1 two items).
-  void start_with_order(int kind, std::function<void(stage::Prefs&)> before = {}) {
-    start_with([&] { return level->a == kind; }, before);
-  }
 
   // Presses a button by pointer and steps until its message has arrived, after the pause that
   // follows its last press.
