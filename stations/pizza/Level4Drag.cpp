@@ -65,11 +65,6 @@ Level4* Level4Drag::level() const {
   return stage::find_object_of_type<Level4>();
 }
 
-bool Level4Drag::is_pizza_plate() const {
-  const std::string& n = object()->name();
-  return n == pizza::kPlate1 || n == pizza::kPlate2;
-}
-
 bool Level4Drag::is_nachos_plate() const {
   return object()->name() == pizza::kNachosPlate;
 }

@@ -20,7 +20,6 @@ class Level4Drag : public DragFrame {
 
   Level4* level() const;
   // Identity of the held item, decided by names at every call.
-  bool is_pizza_plate() const;
   bool is_nachos_plate() const;
   bool is_baked() const;
   bool is_cup() const;
