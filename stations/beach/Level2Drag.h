@@ -1,12 +1,11 @@
 #pragma once
-// The beach station's drag component: the spoon scoops from the ice bowls into the ice-cream
-// glass, the fruit bowl goes into the juice machine, the juice glass, popcorn cup and ice-cream
-// glass are served onto the order, and the dust bin takes the glass and the spoon's scoop.
-#include "stations/common/DragFrame.h"
+// The beach station's drag component: the two-scoop stations' bowl, spoon and ice-cream glass,
+// and the juice glass and popcorn cup, each served onto the order.
+#include "stations/beach/BeachValues.h"
+#include "stations/beach/Level2.h"
+#include "stations/common/TwoScoopDrag.h"
 
-class Level2;
-
-class Level2Drag : public DragFrame {
+class Level2Drag : public TwoScoopDragFor<Level2, beach::juice> {
  public:
   static void describe(stage::ClassInfo<Level2Drag>& c);
 
@@ -16,27 +15,10 @@ class Level2Drag : public DragFrame {
   bool helper2 = false;
   bool helper3 = false;
 
-  // Each hides one ice bowl's highlight, 0.5 s after its scoop.
-  void back();
-  void back1();
-  void back2();
-  void back3();
-
  private:
-  void ready_item() override;
-  void drop_tests(const stage::Vec3& p) override;
-  void rest_item() override;
-
-  Level2* level() const;
-  // Identities of the held item, by names at every call.
-  bool is_bowl() const;
-  bool is_juice_glass() const;
-  bool is_popcorn_cup() const;
-  bool is_spoon() const;
-  bool is_ice_glass(int holder) const;
-
-  void set_orders(int item, int c0, int c1, int c2);
+  std::span<const held::Item> own_items() const override;
   // The serve blocks; true when the held item was served (the hold ends there).
+  bool serve(const stage::Vec3& p) override;
   bool serve_juice(const stage::Vec3& p);
   bool serve_popcorn(const stage::Vec3& p);
   bool serve_ice_glass(int holder, const stage::Vec3& p);

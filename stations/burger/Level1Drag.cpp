@@ -1,7 +1,9 @@
 #include "stations/burger/Level1Drag.h"
 
+#include "stations/burger/BurgerValues.h"
 #include "stations/burger/KitchenNames.h"
 #include "stations/burger/Level1_SCript.h"
+#include "stations/common/HeldItem.h"
 #include "stations/common/ItemState.h"
 #include "stations/common/Serving.h"
 
@@ -13,6 +15,9 @@ using stage::Vec3;
 namespace {
 
 using item::shown;
+
+// The juice glass, the only item of its holder.
+constexpr held::Item kGlass{"Glass_Container", {.held = {20}, .rest = {14}}, true};
 
 bool previewable(const std::string& tag) {
   return tag == "roll" || tag == "sandwich";
@@ -48,12 +53,16 @@ std::vector<Object*> Level1Drag::plate_matches() const {
 }
 
 bool Level1Drag::is_bowl() const {
-  return object()->name() == "Mango_Bowl";
+  return object()->name() == held::kBowl;
 }
 
-bool Level1Drag::is_glass() const {
-  Object* glasses = stage::find("Glass_Container");
-  return glasses && glasses->child_count() == 1 && glasses->child(0)->name() == object()->name();
+held::Pose Level1Drag::bowl_pose() {
+  return held::bowl_pose(burger::juice().rest_orders);
+}
+
+held::DropZone Level1Drag::bowl_zone() const {
+  Level1_SCript* lv = level();
+  return {lv ? lv->m_ind.get() : nullptr};
 }
 
 void Level1Drag::show_previews() {
@@ -84,33 +93,41 @@ void Level1Drag::hide_previews() {
   }
 }
 
-// ---- pick
+// ---- pick and release
 
 void Level1Drag::ready_item() {
+  take_pose(true);
+}
+
+void Level1Drag::rest_item() {
+  take_pose(false);
+}
+
+void Level1Drag::take_pose(bool holding) {
   Level1_SCript* lv = level();
   if (!lv) return;
+  auto pulse = [&] {
+    if (holding)
+      lv->Scalebuttoneffectdestroy(object());
+    else
+      lv->Scalebuttoneffect(object());
+  };
   for (size_t i = 0, n = pan_matches().size(); i < n; ++i) {
-    lv->Scalebuttoneffectdestroy(object());
-    show_previews();
+    pulse();
+    if (holding)
+      show_previews();
+    else
+      hide_previews();
   }
-  for (Object* slot : plate_matches()) {
-    (void)slot;
-    if (counter1 != 0) break;
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), 20);
-    counter1 = 1;
+  // A plate product takes its pose once: counter1 says that it is held.
+  if (!plate_matches().empty() && counter1 == (holding ? 0 : 1)) {
+    pulse();
+    item::set_sorting_order(object(), holding ? 20 : 6);
+    counter1 = holding ? 1 : 0;
   }
-  if (is_bowl()) {
-    item::set_sorting_order(object(), 15);
-    item::set_sorting_order(object()->child(0), 17);
-    item::set_sorting_order(object()->child(1), 16);
-    item::set_sorting_order(object()->child(2), 16);
-    if (Object* m = lv->m_ind.get()) m->set_active(true);
-  }
-  if (is_glass()) {
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), 20);
-  }
+  const held::PoseStep step = holding ? held::pick : held::rest;
+  if (is_bowl()) step(*lv, object(), bowl_pose(), bowl_zone());
+  if (kGlass.is(object())) step(*lv, object(), kGlass.pose, {});
 }
 
 // ---- drag step
@@ -164,12 +181,7 @@ void Level1Drag::drop_on_plates(const Vec3& p) {
 
 serving::Match Level1Drag::ordered_item_under(const Vec3& p) const {
   Level1_SCript* lv = level();
-  Object* bubble = lv ? lv->open_bubble() : nullptr;
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return {};
-  // The second ordered item only of a two-item order's bubble.
-  if (lv->a == 1 && bubble->child_count() == 3)
-    return serving::ordered_item_under(bubble, {1, 2}, object(), p);
-  return serving::ordered_item_under(bubble, {1}, object(), p);
+  return lv ? serving::open_item_under(lv->open_bubble(), lv->a, object(), p) : serving::Match{};
 }
 
 void Level1Drag::reset_product() {
@@ -202,50 +214,19 @@ void Level1Drag::serve_products(const Vec3& p) {
 
 void Level1Drag::pour_bowl(const Vec3& p) {
   Level1_SCript* lv = level();
-  if (!lv || !is_bowl() || !item::hits(lv->m_ind.get(), p)) return;
-  remove_drag(false);
-  lv->m_ind->set_active(false);
-  lv->mango_bowl_drag();
+  if (lv && is_bowl())
+    held::drop(*lv, object(), bowl_zone(), p, false, [lv] { lv->mango_bowl_drag(); });
 }
 
 void Level1Drag::serve_glass(const Vec3& p) {
   Level1_SCript* lv = level();
-  if (!lv || !is_glass()) return;
+  if (!lv || !kGlass.is(object())) return;
   serving::Match ordered = ordered_item_under(p);
   if (!ordered) return;
   remove_drag(false);
   stage::destroy(object());
   serving::place_sparkle("p_match Variant", ordered);
   serving::serve(ordered);
-}
-
-// ---- release
-
-void Level1Drag::rest_item() {
-  Level1_SCript* lv = level();
-  if (!lv) return;
-  for (size_t i = 0, n = pan_matches().size(); i < n; ++i) {
-    lv->Scalebuttoneffect(object());
-    hide_previews();
-  }
-  for (Object* slot : plate_matches()) {
-    (void)slot;
-    if (counter1 != 1) break;
-    lv->Scalebuttoneffect(object());
-    item::set_sorting_order(object(), 6);
-    counter1 = 0;
-  }
-  if (is_bowl()) {
-    item::set_sorting_order(object(), 5);
-    item::set_sorting_order(object()->child(0), 7);
-    item::set_sorting_order(object()->child(1), 6);
-    item::set_sorting_order(object()->child(2), 6);
-    if (Object* m = lv->m_ind.get()) m->set_active(false);
-  }
-  if (is_glass()) {
-    lv->Scalebuttoneffect(object());
-    item::set_sorting_order(object(), 14);
-  }
 }
 
 STAGE_REGISTER(Level1Drag)

@@ -2,6 +2,7 @@
 // The burger station's drag component: pan items onto plate slots, plate products and the
 // juice glass onto the ordered items, the fruit bowl into the juice machine.
 #include "stations/common/DragFrame.h"
+#include "stations/common/HeldItem.h"
 #include "stations/common/Serving.h"
 
 class Level1_SCript;
@@ -22,8 +23,10 @@ class Level1Drag : public DragFrame {
   std::vector<stage::Object*> pan_matches() const;    // shown pan slots named like it
   std::vector<stage::Object*> plate_matches() const;  // shown plate slots named like it
   bool is_bowl() const;
-  bool is_glass() const;
+  static held::Pose bowl_pose();
+  held::DropZone bowl_zone() const;
 
+  void take_pose(bool holding);  // at the pick and, mirrored, at the release
   void show_previews();
   void hide_previews();
   void drop_on_plates(const stage::Vec3& p);

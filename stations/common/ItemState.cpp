@@ -47,6 +47,16 @@ bool empty(const stage::Object* holder) {
   return true;
 }
 
+stage::Object* child_of(const char* name, int i) {
+  stage::Object* o = stage::find(name);
+  return o ? o->child(i) : nullptr;
+}
+
+bool only_item_of(const char* holder, const stage::Object* held) {
+  stage::Object* h = stage::find(holder);
+  return h && held && h->child_count() == 1 && h->child(0)->name() == held->name();
+}
+
 void set_renderer(stage::Object* o, bool on) {
   if (auto* r = renderer(o)) r->set_enabled(on);
 }

@@ -24,6 +24,11 @@ stage::Object* first_empty(const Names& names) {
     if (stage::Object* o = stage::find(name); o && empty(o)) return o;
   return nullptr;
 }
+// Child i of the object of this name; null when either is missing.
+stage::Object* child_of(const char* name, int i);
+// The held object is the only item of this holder: the holder has exactly one child, named
+// like it.
+bool only_item_of(const char* holder, const stage::Object* held);
 void set_renderer(stage::Object* o, bool on);
 void play(const char* sound_object);
 void stop(const char* sound_object);

@@ -76,24 +76,30 @@ void say(const char* line) {
 Match plain_item_under(const OpenOrder& o, const stage::Object* held, const stage::Vec3& p,
                        bool first_test, const PlainLog& log, const stage::Object* customer) {
   if (!o.bubble || !held) return {};
+  // Every test runs and writes its lines, also after one has matched; the first match is the
+  // one served.
+  Match found;
   auto test = [&](int g, int k, bool hint, const char* hit_line, const char* match_line) {
     stage::Object* kind = hit(o.bubble, g, k, p);
-    if (!kind) return Match{};
+    if (!kind) return;
     say(hit_line);
-    if (!same_sprite(held, kind)) return Match{};
+    if (!same_sprite(held, kind)) return;
     say(match_line);
-    return Match{o.bubble->child(g), g, hint};
+    if (!found) found = Match{o.bubble->child(g), g, hint};
   };
-  if (o.a == 0) return test(1, o.order, false, nullptr, nullptr);
+  if (o.a == 0) {
+    test(1, o.order, false, nullptr, nullptr);
+    return found;
+  }
   if (o.a != 1) return {};
   say(log.entry);
-  if (first_test)
-    if (Match m = test(1, o.order, false, log.hit, log.match)) return m;
-  if (Match m = test(1, o.order1, true, log.hit, log.match)) return m;
+  if (first_test) test(1, o.order, false, log.hit, log.match);
+  test(1, o.order1, true, log.hit, log.match);
   if (log.customer_children && customer) stage::log_debug(std::to_string(customer->child_count()));
-  if (o.bubble->child_count() != 3) return {};
+  if (o.bubble->child_count() != 3) return found;
   say(log.third_entry);
-  return test(2, o.order1, true, log.third_hit, log.third_match);
+  test(2, o.order1, true, log.third_hit, log.third_match);
+  return found;
 }
 
 Match ice_glass_under(const OpenOrder& o, int hint, const stage::Object* glass,
@@ -109,6 +115,10 @@ Match ice_glass_under(const OpenOrder& o, int hint, const stage::Object* glass,
   Match first = n == hint ? test(1, o.order, false) : test(1, o.order1, true);
   if (first) return first;
   return n == 3 ? test(2, o.order1, true) : Match{};
+}
+
+int hint_of(int holder) {
+  return holder == 0 ? GameManager::Instance().a : GameManager::Instance().b;
 }
 
 void serve(const Match& m, stage::Object* held, const char* sound) {

@@ -63,8 +63,8 @@ struct PlainLog {
 
 // Juice glass, popcorn cup, bottle: in a one-item order item 1 under its kind; in a two-item
 // order item 1 under `order` (unless first_test is false), index 1 under `order1` (the second
-// item once the first is served), then item 2 while both are open. The first that serves is
-// the match: one drop serves one ordered item.
+// item once the first is served), then item 2 while both are open. Every test runs and writes
+// its lines; the first that serves is the match: one drop serves one ordered item.
 Match plain_item_under(const OpenOrder& o, const stage::Object* held, const stage::Vec3& p,
                        bool first_test = true, const PlainLog& log = {},
                        const stage::Object* customer = nullptr);
@@ -74,6 +74,9 @@ Match plain_item_under(const OpenOrder& o, const stage::Object* held, const stag
 // open. The first that serves is the match.
 Match ice_glass_under(const OpenOrder& o, int hint, const stage::Object* glass,
                       const stage::Vec3& p);
+
+// The served-group hint that the ice-cream glass of holder 0 (GameManager a) or 1 (b) reads.
+int hint_of(int holder);
 
 // The held item and the ordered item are destroyed (at the end of the frame), the hint is set
 // when the match says so, and the sound plays.

@@ -17,6 +17,13 @@ Match ordered_item_under(const stage::Object* bubble, const std::vector<int>& in
   return {};
 }
 
+Match open_item_under(const stage::Object* bubble, int a, const stage::Object* held,
+                      const stage::Vec3& p) {
+  if (!bubble || (a != 0 && a != 1)) return {};
+  if (a == 1 && bubble->child_count() == 3) return ordered_item_under(bubble, {1, 2}, held, p);
+  return ordered_item_under(bubble, {1}, held, p);
+}
+
 void serve(const Match& match, const char* sound) {
   if (!match) return;
   stage::destroy(match.item);

@@ -20,6 +20,12 @@ struct Match {
 Match ordered_item_under(const stage::Object* bubble, const std::vector<int>& indices,
                          const stage::Object* held, const stage::Vec3& p);
 
+// The ordered item of an open order under the held item: `a` 0 (one item) tests item 1; `a` 1
+// (two items) tests items 1 and 2 while the bubble holds both, else the one left at index 1;
+// any other `a` (the order is closed) tests nothing.
+Match open_item_under(const stage::Object* bubble, int a, const stage::Object* held,
+                      const stage::Vec3& p);
+
 // Serves the match: the ordered item is destroyed (the bubble's child count falls at the end
 // of the frame) and the sound object plays.
 void serve(const Match& match, const char* sound = "Match_Sound");

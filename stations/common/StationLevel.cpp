@@ -123,7 +123,7 @@ void StationLevel::character_run_comp() {
   t = served <= values_.patience_switch
           ? stage::random().range(values_.long_min, values_.long_max)
           : stage::random().range(values_.short_min, values_.short_max);
-  stage::log_debug(decimal(t));
+  if (values_.logs_patience) stage::log_debug(decimal(t));
   bubble->set_active(true);
   if (Object* timer = bubble->child(0))
     tween::scale_to(timer, {.x = 1.0f, .y = 1.0f, .time = t, .ease = stage::Ease::Linear});
@@ -326,7 +326,7 @@ Routine StationLevel::coin() {
   stage::log_debug(p);
   auto& prefs = stage::world().prefs();
   point1 = prefs.add(pref_keys::kCoins, point);  // stops at the largest int, never wraps
-  stage::log_debug(std::to_string(point));
+  stage::log_debug(std::to_string(values_.coin_logs_total ? point1 : point));
   if (counter) counter->set_text(std::to_string(point1));
 }
 

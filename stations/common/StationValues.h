@@ -57,6 +57,8 @@ struct StationValues {
   const char* one_item_log = "order1complete";
   const char* two_item_log = "order2complete";
   const char* half_log = "order2 half complete";
+  bool logs_patience = true;     // the patience drawn for an order is written to the log
+  bool coin_logs_total = false;  // a collected coin logs the new total, not the coin's points
   bool time_up_sets_a3 = false;  // the two-scoop stations close their serving tests after time up
   bool served_pauses_timer = false;  // pause the timer's tween instead of stopping it
   float walk_out_x = 10.0f, walk_out_delay = 0.5f, walk_out_time = 1.0f;

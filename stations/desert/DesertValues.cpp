@@ -31,6 +31,7 @@ station::StationValues make() {
   v.faces = usual_faces();
   v.faces[5] = customer6_reactions();
   v.coin_target = {2.17f, 2.83f};
+  v.logs_patience = false;
   v.time_up_sets_a3 = true;
   v.served_pauses_timer = true;
   return v;

@@ -1,13 +1,12 @@
 #pragma once
-// The desert station's drag component: the spoon scoops ice cream into the glass, the fruit
-// bowl goes into the juice machine, juice glasses, bottles and ice creams are served onto the
-// ordered items, and the dust bin takes ice-cream glasses and empties the spoon. Anything else
-// (the popcorn cup) is only moved and snapped back.
-#include "stations/common/DragFrame.h"
+// The desert station's drag component: the two-scoop stations' bowl, spoon and ice-cream glass,
+// and the juice glass and the four bottles, each served onto the order. Anything else (the
+// popcorn cup) is only moved and snapped back.
+#include "stations/common/TwoScoopDrag.h"
+#include "stations/desert/DesertValues.h"
+#include "stations/desert/Level3.h"
 
-class Level3;
-
-class Level3Drag : public DragFrame {
+class Level3Drag : public TwoScoopDragFor<Level3, desert::juice> {
  public:
   static void describe(stage::ClassInfo<Level3Drag>& c);
 
@@ -15,21 +14,7 @@ class Level3Drag : public DragFrame {
   int a = 3, b = 3;
 
  private:
-  void ready_item() override;
-  void drop_tests(const stage::Vec3& p) override;
-  void rest_item() override;
-
-  Level3* level() const;
-  bool is_bowl() const;
-  bool is_juice_glass() const;
-  int bottle_index() const;  // 0 to 3, or -1
-  int glass_index() const;   // the ice-cream glass of holder 0 or 1, or -1
-
-  void pour_bowl(const stage::Vec3& p);
-  void serve(const stage::Vec3& p);
-
-  void back();
-  void back1();
-  void back2();
-  void back3();
+  std::span<const held::Item> own_items() const override;
+  bool serve(const stage::Vec3& p) override;
+  bool is_bottle() const;
 };

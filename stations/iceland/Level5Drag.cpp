@@ -9,24 +9,28 @@ using stage::Vec3;
 
 struct Level5Drag::PouredItem {
   const char* name;
-  const char* indicator;  // its drop target's renderer; null: the level's water_glass_ind object
-  int held_order, held_child_order;  // child order -1: the item has no child to order
-  int rest_order, rest_child_order;
-  bool pulses_after_release;  // the water glass rests without its pulse
+  // Its drop zone, switched by its renderer; null: the level's water_glass_ind, switched by its
+  // object so that it has no bounds while it is hidden.
+  const char* indicator;
+  held::Pose pose;
   void (Level5::*poured)();
 };
 
 namespace {
 
+constexpr held::Pose kJar{.held = {15}, .rest = {6}};
+// The water glass rests without its pulse.
+constexpr held::Pose kWaterGlass{
+    .held = {15, {16, -1, -1}}, .rest = {6, {7, -1, -1}}, .pulse = held::Pulse::Off};
+
 const Level5Drag::PouredItem kPoured[] = {
-    {"Coffee_Jar", "Coffee_Jar_Indication", 15, -1, 6, -1, true, &Level5::coffee_jar_drag},
-    {"Water_Glass", nullptr, 15, 16, 6, 7, false, &Level5::glass_drag},
-    {"Coffee_Jar1", "Coffee_Jar_Indication1", 15, -1, 6, -1, true, &Level5::coffee_jar1_drag},
-    {"Milk", "Milk_Indication", 15, -1, 6, -1, true, &Level5::milk_drag},
+    {"Coffee_Jar", "Coffee_Jar_Indication", kJar, &Level5::coffee_jar_drag},
+    {"Water_Glass", nullptr, kWaterGlass, &Level5::glass_drag},
+    {"Coffee_Jar1", "Coffee_Jar_Indication1", kJar, &Level5::coffee_jar1_drag},
+    {"Milk", "Milk_Indication", kJar, &Level5::milk_drag},
 };
 
-constexpr int kDrinkHeldOrder = 20;
-constexpr int kDrinkRestOrder = 14;
+constexpr held::Pose kDrink{.held = {20}, .rest = {14}};
 
 }  // namespace
 
@@ -46,38 +50,29 @@ bool Level5Drag::is_drink() const {
   return object()->name() == "Coffee1" || object()->name() == "Coffee2";
 }
 
-Object* Level5Drag::indicator(const PouredItem& row) const {
-  if (row.indicator) return stage::find(row.indicator);
+held::DropZone Level5Drag::zone(const PouredItem& row) const {
+  if (row.indicator) return {stage::find(row.indicator), true};
   Level5* lv = level();
-  return lv ? lv->water_glass_ind.get() : nullptr;
+  return {lv ? lv->water_glass_ind.get() : nullptr};
 }
 
-// The indicators are switched by their renderer; the water glass's by its object, so that it
-// has no bounds while it is hidden.
-void Level5Drag::show_indicator(const PouredItem& row, bool on) const {
-  Object* ind = indicator(row);
-  if (!ind) return;
-  if (row.indicator)
-    item::set_renderer(ind, on);
-  else
-    ind->set_active(on);
-}
-
-// ---- pick
+// ---- pick and release
 
 void Level5Drag::ready_item() {
+  take_pose(held::pick);
+}
+
+void Level5Drag::rest_item() {
+  take_pose(held::rest);
+}
+
+void Level5Drag::take_pose(held::PoseStep step) {
   Level5* lv = level();
   if (!lv) return;
-  if (const PouredItem* row = poured_item()) {
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), row->held_order);
-    if (row->held_child_order >= 0)
-      item::set_sorting_order(object()->child(0), row->held_child_order);
-    show_indicator(*row, true);
-  } else if (is_drink()) {
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), kDrinkHeldOrder);
-  }
+  if (const PouredItem* row = poured_item())
+    step(*lv, object(), row->pose, zone(*row));
+  else if (is_drink())
+    step(*lv, object(), kDrink, {});
 }
 
 // ---- drag step
@@ -85,51 +80,23 @@ void Level5Drag::ready_item() {
 void Level5Drag::drop_tests(const Vec3& p) {
   Level5* lv = level();
   if (!lv) return;
-  if (const PouredItem* row = poured_item()) {
-    if (!item::hits(indicator(*row), p)) return;
-    lv->dragdestroy(object(), true);
-    (lv->*row->poured)();
-    show_indicator(*row, false);
-  } else if (is_drink()) {
+  if (const PouredItem* row = poured_item())
+    held::drop(*lv, object(), zone(*row), p, true, [lv, row] { (lv->*row->poured)(); });
+  else if (is_drink())
     serve(p);
-  }
 }
 
 void Level5Drag::serve(const Vec3& p) {
   Level5* lv = level();
-  Object* bubble = lv->open_bubble();
-  if (!bubble || (lv->a != 0 && lv->a != 1)) return;
   // One drop serves one ordered item: with two alike under the drink, the second waits for
   // the next drop.
-  serving::Match match = lv->a == 1 && bubble->child_count() == 3
-                             ? serving::ordered_item_under(bubble, {1, 2}, object(), p)
-                             : serving::ordered_item_under(bubble, {1}, object(), p);
+  serving::Match match = serving::open_item_under(lv->open_bubble(), lv->a, object(), p);
   if (!match) return;
   lv->dragdestroy(object(), true);
   serving::serve(match);
   item::set_renderer(object(), false);
   object()->set_position(pos);
-  item::set_sorting_order(object(), kDrinkRestOrder);
-}
-
-// ---- release
-
-void Level5Drag::rest_item() {
-  Level5* lv = level();
-  if (!lv) return;
-  if (const PouredItem* row = poured_item()) {
-    if (row->pulses_after_release)
-      lv->Scalebuttoneffect(object());
-    else
-      lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), row->rest_order);
-    if (row->rest_child_order >= 0)
-      item::set_sorting_order(object()->child(0), row->rest_child_order);
-    show_indicator(*row, false);
-  } else if (is_drink()) {
-    lv->Scalebuttoneffect(object());
-    item::set_sorting_order(object(), kDrinkRestOrder);
-  }
+  item::set_sorting_order(object(), kDrink.rest.self);
 }
 
 STAGE_REGISTER(Level5Drag)

@@ -1,5 +1,6 @@
 #include "stations/pizza/Level4Drag.h"
 
+#include "stations/common/HeldItem.h"
 #include "stations/common/ItemState.h"
 #include "stations/common/Supplies.h"
 #include "stations/pizza/KitchenNames.h"
@@ -11,13 +12,44 @@ using stage::Vec3;
 namespace {
 
 Object* oven_part(int i) {
-  Object* oven = stage::find(pizza::kOven);
-  return oven ? oven->child(i) : nullptr;
+  return item::child_of(pizza::kOven, i);
 }
 
 bool oven_empty() {
   return !item::shown(oven_part(1));
 }
+
+// A plate, its base above it and the toppings above the base.
+void pizza_stack(Object* plate, int order) {
+  item::set_sorting_order(plate, order);
+  Object* base = plate->child(0);
+  if (!base) return;
+  item::set_sorting_order(base, order + 1);
+  for (int k : pizza::kToppings) item::set_sorting_order(base->child(k), order + 2);
+}
+
+// The nachos plate, the nachos, their chips and the two sauces on top.
+void nachos_stack(Object* plate, int order) {
+  item::set_sorting_order(plate, order);
+  Object* nachos = plate->child(0);
+  if (!nachos) return;
+  item::set_sorting_order(nachos, order + 1);
+  item::set_sorting_order(nachos->child(0), order + 2);
+  item::set_sorting_order(nachos->child(1), order + 3);
+  item::set_sorting_order(nachos->child(2), order + 3);
+}
+
+constexpr held::Pose kPizzaPlate{.held = {19}, .rest = {7}, .stack = pizza_stack};
+constexpr held::Pose kNachosPlate{.held = {20}, .rest = {6}, .stack = nachos_stack};
+constexpr held::Item kCup{pizza::kCupHolder, {.held = {20}, .rest = {7}}, true};
+
+const held::Item kItems[] = {
+    kCup,
+    {pizza::kPlate1, kPizzaPlate},
+    {pizza::kPlate2, kPizzaPlate},
+    {pizza::kNachosPlate, kNachosPlate},
+    {pizza::kBaked, {.held = {20}, .rest = {8}}},
+};
 
 void hide_with_children(Object* o) {
   if (!o) return;
@@ -33,11 +65,6 @@ Level4* Level4Drag::level() const {
   return stage::find_object_of_type<Level4>();
 }
 
-bool Level4Drag::is_pizza_plate() const {
-  const std::string& n = object()->name();
-  return n == pizza::kPlate1 || n == pizza::kPlate2;
-}
-
 bool Level4Drag::is_nachos_plate() const {
   return object()->name() == pizza::kNachosPlate;
 }
@@ -47,50 +74,25 @@ bool Level4Drag::is_baked() const {
 }
 
 bool Level4Drag::is_cup() const {
-  Object* holder = stage::find(pizza::kCupHolder);
-  return holder && holder->child_count() == 1 && holder->child(0)->name() == object()->name();
+  return kCup.is(object());
 }
 
-void Level4Drag::pizza_orders(int plate) {
-  item::set_sorting_order(object(), plate);
-  Object* base = object()->child(0);
-  if (!base) return;
-  item::set_sorting_order(base, plate + 1);
-  for (int k : pizza::kToppings) item::set_sorting_order(base->child(k), plate + 2);
-}
-
-void Level4Drag::nachos_orders(int plate) {
-  item::set_sorting_order(object(), plate);
-  Object* nachos = object()->child(0);
-  if (!nachos) return;
-  item::set_sorting_order(nachos, plate + 1);
-  item::set_sorting_order(nachos->child(0), plate + 2);
-  item::set_sorting_order(nachos->child(1), plate + 3);
-  item::set_sorting_order(nachos->child(2), plate + 3);
-}
-
-// ---- pick
+// ---- pick and release
 
 void Level4Drag::ready_item() {
+  take_pose(held::pick);
+  if (is_baked()) item::stop(pizza::kOvenParticle);
+}
+
+void Level4Drag::rest_item() {
+  take_pose(held::rest);
+}
+
+void Level4Drag::take_pose(held::PoseStep step) {
   Level4* lv = level();
   if (!lv) return;
-  if (is_cup()) {
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), 20);
-  }
-  if (is_pizza_plate()) {
-    lv->Scalebuttoneffectdestroy(object());
-    pizza_orders(19);
-  }
-  if (is_nachos_plate()) {
-    lv->Scalebuttoneffectdestroy(object());
-    nachos_orders(20);
-  }
-  if (is_baked()) {
-    lv->Scalebuttoneffectdestroy(object());
-    item::set_sorting_order(object(), 20);
-    item::stop(pizza::kOvenParticle);
-  }
+  for (const held::Item& row : kItems)
+    if (row.is(object())) step(*lv, object(), row.pose, {});
 }
 
 // ---- drag step
@@ -122,12 +124,12 @@ void Level4Drag::oven_drop(const char* plate, const Vec3& p) {
   hide_with_children(object()->child(0));
   item::show(baked, true);
   if (nachos) {
-    nachos_orders(6);
+    held::set_orders(object(), kNachosPlate, kNachosPlate.rest);
   } else {
     // The pick's scale-back tween would carry the plate past its smaller size.
     stage::tween::stop_tweens(object());
     object()->set_local_scale({0.8f, 0.8f, 0});
-    pizza_orders(7);
+    held::set_orders(object(), kPizzaPlate, kPizzaPlate.rest);
   }
   item::show(oven_part(0), true);
   lv->timer_f();
@@ -147,13 +149,7 @@ void Level4Drag::discard(const Vec3& p) {
 
 serving::Match Level4Drag::ordered_item_under(const Vec3& p) const {
   Level4* lv = level();
-  Object* bubble = lv ? lv->open_bubble() : nullptr;
-  if (!bubble) return {};
-  if (lv->a == 0) return serving::ordered_item_under(bubble, {1}, object(), p);
-  if (lv->a != 1) return {};
-  // The second ordered item only while the bubble still holds both.
-  if (bubble->child_count() == 3) return serving::ordered_item_under(bubble, {1, 2}, object(), p);
-  return serving::ordered_item_under(bubble, {1}, object(), p);
+  return lv ? serving::open_item_under(lv->open_bubble(), lv->a, object(), p) : serving::Match{};
 }
 
 void Level4Drag::serve_baked(const Vec3& p) {
@@ -174,29 +170,6 @@ void Level4Drag::serve_cup(const Vec3& p) {
   serving::serve(ordered, nullptr);
   supply::set_button(pizza::kCokeButton, true);
   item::play("Match_Sound");
-}
-
-// ---- release
-
-void Level4Drag::rest_item() {
-  Level4* lv = level();
-  if (!lv) return;
-  if (is_cup()) {
-    lv->Scalebuttoneffect(object());
-    item::set_sorting_order(object(), 7);
-  }
-  if (is_pizza_plate()) {
-    lv->Scalebuttoneffect(object());
-    pizza_orders(7);
-  }
-  if (is_nachos_plate()) {
-    lv->Scalebuttoneffect(object());
-    nachos_orders(6);
-  }
-  if (is_baked()) {
-    lv->Scalebuttoneffect(object());
-    item::set_sorting_order(object(), 8);
-  }
 }
 
 STAGE_REGISTER(Level4Drag)

@@ -2,6 +2,7 @@
 // The pizza station's drag component: complete plates into the empty oven, the baked item
 // into the dust bin or onto an ordered item, the cola cup onto an ordered item.
 #include "stations/common/DragFrame.h"
+#include "stations/common/HeldItem.h"
 #include "stations/common/Serving.h"
 
 class Level4;
@@ -19,15 +20,11 @@ class Level4Drag : public DragFrame {
 
   Level4* level() const;
   // Identity of the held item, decided by names at every call.
-  bool is_pizza_plate() const;
   bool is_nachos_plate() const;
   bool is_baked() const;
   bool is_cup() const;
 
-  // The sorting orders of a plate and its parts (pick, release, after an oven drop).
-  void pizza_orders(int plate);
-  void nachos_orders(int plate);
-
+  void take_pose(held::PoseStep step);  // at the pick and, mirrored, at the release
   void oven_drop(const char* plate, const stage::Vec3& p);
   void discard(const stage::Vec3& p);
   void serve_baked(const stage::Vec3& p);

@@ -13,13 +13,8 @@ namespace tween = stage::tween;
 
 namespace {
 
-Object* child_of(const char* name, int i) {
-  Object* o = stage::find(name);
-  return o ? o->child(i) : nullptr;
-}
-
 Object* base_of(const char* plate) {
-  return child_of(plate, 0);
+  return item::child_of(plate, 0);
 }
 
 Object* topping_of(const char* plate, int k) {
@@ -142,7 +137,7 @@ Routine Level4::timer_fun() {
       text->renderer_enabled = false;
       text->set_text("0:0" + std::to_string(timer));
     }
-    item::show(child_of(pizza::kOven, 0), false);
+    item::show(item::child_of(pizza::kOven, 0), false);
     Object* baked = stage::find(pizza::kBaked);
     Scalebuttoneffect(baked);
     drag(baked);
@@ -157,7 +152,7 @@ Routine Level4::coke_m_btn() {
   item::set_sprite(stage::find(pizza::kCokeButton), "burger/ready");
   item::play("Coke_Particle");
   item::play("Coke_Sound");
-  Object* fill = child_of("Coke", 1);
+  Object* fill = item::child_of("Coke", 1);
   tween::scale_to(fill, {.x = 1.0f, .y = 1.0f, .time = 1.5f, .ease = stage::Ease::Linear});
   co_await stage::wait(1.5f);
 
@@ -168,8 +163,9 @@ Routine Level4::coke_m_btn() {
                                   .holder = pizza::kCupHolder,
                                   .place = supply::Place::LocalAfter,
                                   .at = {-3.41f, -0.07f, 0}});
-  tween::scale_to(child_of("Coke", 1), {.y = 0.0f, .time = 1.0f, .ease = stage::Ease::OutExpo});
-  if (Object* cup = child_of(pizza::kCupHolder, 0)) {
+  tween::scale_to(item::child_of("Coke", 1),
+                  {.y = 0.0f, .time = 1.0f, .ease = stage::Ease::OutExpo});
+  if (Object* cup = item::child_of(pizza::kCupHolder, 0)) {
     Scalebuttoneffect(cup);
     drag(cup);
   }

@@ -24,6 +24,7 @@ station::StationValues make() {
   v.coin_dy = {0.95f, -0.35f, -0.6f, -0.6f, 0.9f, -0.35f};
   v.faces = station::usual_faces();
   v.coin_target = {2.34f, 2.88f};
+  v.coin_logs_total = true;
   v.served_pauses_timer = true;
   return v;
 }

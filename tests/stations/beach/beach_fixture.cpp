@@ -32,13 +32,4 @@ stage::Object* BeachScene::make_ice_cream(const char* first, const char* second)
   return only_child("Glass1_Container");
 }
 
-int BeachScene::collect_coin() {
-  stage::Object* holder = h->find("Coin_Container");
-  EXPECT_GT(holder->child_count(), 0);
-  if (holder->child_count() == 0) return -1;
-  EXPECT_TRUE(h->tap(holder->child(holder->child_count() - 1)->position()));
-  h->seconds(0.8);
-  return h->prefs().get("Coins");
-}
-
 }  // namespace beach_test

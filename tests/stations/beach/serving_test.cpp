@@ -281,3 +281,33 @@ TEST_F(BeachServing, TheBowlShowsTheDropZoneOnlyWhileHeld) {
 }
 
 }  // namespace
+
+TEST_F(BeachServing, TheServingStepOfAJuiceGlassWritesTheLinesOfEveryTest) {
+  struct Case {
+    const char* name;
+    int second;
+    std::vector<std::string> tail;  // the lines of the step that serves
+  };
+  const Case cases[] = {
+      {"juice, then popcorn", kPopcorn, {"else", "1", "2", "2", "if"}},
+      // The second test matches the same item again; it is served once all the same.
+      {"two juices", kJuice, {"else", "1", "2", "1", "2", "2", "if"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_with_two(kJuice, c.second);
+    ObjectRef glass = make_juice();
+    ASSERT_TRUE(glass);
+    serve_onto(glass.get(), 1, /*let_go=*/false);
+    std::vector<std::string> lines;
+    for (const auto& l : h->log().lines())
+      if (l.level == stage::LogLevel::Debug) lines.push_back(l.text);
+    ASSERT_GE(lines.size(), c.tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(c.tail.size()), lines.end()),
+              c.tail);
+    h->release();
+    h->step();
+    EXPECT_FALSE(glass);
+    EXPECT_EQ(bubble()->child_count(), 2);
+  }
+}

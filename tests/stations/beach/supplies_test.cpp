@@ -53,6 +53,25 @@ TEST_F(BeachSupplies, ACupIsPlacedPoppedOnceAndThenPulsesAndCanBeDragged) {
   EXPECT_FALSE(button_on("Pop_Machine_Button"));  // stays off until the next cup
 }
 
+TEST_F(BeachSupplies, ThePopcornMachineButtonStopsPulsingAtItsPressAndStaysAtItsOwnScale) {
+  Object* button = h->find("Pop_Machine_Button");
+  const stage::Vec3 rest = button->local_scale();
+  press_button("Cup_Button");
+  h->seconds(0.5);
+  ASSERT_TRUE(pulsing(button));
+  press_button("Pop_Machine_Button");
+  EXPECT_FALSE(pulsing(button));
+  // Once its press has sprung back, through the popping and after it: still, at its own
+  // scale (a pulse would swell it by a tenth).
+  h->seconds(0.8);
+  for (int i = 0; i < 20; ++i) {
+    h->seconds(0.1);
+    EXPECT_FALSE(pulsing(button));
+    EXPECT_NEAR(button->local_scale().x, rest.x, 2e-3);
+    EXPECT_NEAR(button->local_scale().y, rest.y, 2e-3);
+  }
+}
+
 TEST_F(BeachSupplies, TheIceGlassBouncesInAndIsDraggableOnlyWithBothScoops) {
   h->step();
   Object* glass = only_child("Glass1_Container");

@@ -16,50 +16,46 @@ stage::Object* KitchenScene::cooked(const std::string& sprite_name) const {
   return nullptr;
 }
 
+// One product's road: fry, carry what is cooked to its plate slot, finish it at its bowl.
+struct KitchenScene::Road {
+  const char* tray_item;
+  const char* cooked_sprite;
+  int slot;
+  const char* bowl;
+  double bowl_wait;
+};
+
+stage::Object* KitchenScene::make(const Road& road, const std::string& plate) {
+  fry(road.tray_item);
+  stage::Object* cooked_item = cooked(road.cooked_sprite);
+  EXPECT_NE(cooked_item, nullptr) << road.cooked_sprite;
+  if (!cooked_item) return nullptr;
+  drag_item(cooked_item, slot(plate, road.slot)->position());
+  press_button(road.bowl);
+  h->seconds(road.bowl_wait);
+  return slot(plate, road.slot);
+}
+
 stage::Object* KitchenScene::make_burger(const std::string& plate) {
   press_button("Bun_Bowl");
   h->seconds(0.15);
-  fry("pan-chicken");
-  stage::Object* patty = cooked("002");
-  EXPECT_NE(patty, nullptr);
-  if (!patty) return nullptr;
-  drag_item(patty, slot(plate, 0)->position());
-  press_button("Salad_Bowl");
-  h->seconds(0.15);
+  stage::Object* burger = make({"pan-chicken", "002", 0, "Salad_Bowl", 0.15}, plate);
   h->step();  // the per-frame check makes the finished burger draggable
-  return slot(plate, 0);
+  return burger;
 }
 
 stage::Object* KitchenScene::make_sandwich(const std::string& plate) {
-  fry("bread");
-  stage::Object* bread = cooked("10");
-  EXPECT_NE(bread, nullptr);
-  if (!bread) return nullptr;
-  drag_item(bread, slot(plate, 2)->position());
-  press_button("Sandwich_Bowl");
-  h->seconds(0.35);
-  return slot(plate, 2);
+  return make({"bread", "10", 2, "Sandwich_Bowl", 0.35}, plate);
 }
 
 stage::Object* KitchenScene::make_shawarma(const std::string& plate) {
-  fry("7");
-  stage::Object* meat = cooked("8");
-  EXPECT_NE(meat, nullptr);
-  if (!meat) return nullptr;
-  drag_item(meat, slot(plate, 1)->position());
-  press_button("Shawarma_Bowl");
-  h->seconds(0.45);
-  return slot(plate, 1);
+  return make({"7", "8", 1, "Shawarma_Bowl", 0.45}, plate);
 }
 
 stage::Object* KitchenScene::make_juice() {
   drag_item(h->find("Mango_Bowl"), kDropZone);
   h->seconds(3.2);  // the pour and the bowl's way back
-  press_button("Machine_Button");
-  h->seconds(1.3);
-  stage::Object* glasses = h->find("Glass_Container");
-  EXPECT_EQ(glasses->child_count(), 1);
-  return glasses->child_count() == 1 ? glasses->child(0) : nullptr;
+  return made_by("Machine_Button", 1.3, "Glass_Container");
 }
 
 }  // namespace burger_test

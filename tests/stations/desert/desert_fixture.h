@@ -1,30 +1,21 @@
 #pragma once
 // The desert level scene played headless, by pointer: orders drawn by seed, supplies by their
 // buttons, items dragged from where they stand.
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/services/recording_ads_sdk.h"
-#include "engine/services/services.h"
-#include "engine/testing/harness.h"
 #include "frame/GameManager.h"
-#include "frame/Mediation.h"
-#include "frame/ScaleBtnEffect.h"
-#include "frame/SpriteButton.h"
-#include "stations/common/ItemState.h"
+#include "frame/SceneIndex.h"
 #include "stations/desert/Level3.h"
 #include "stations/desert/Level3Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace desert_test {
 
-inline constexpr int kDesertLevel = 6;
+inline constexpr int kDesertLevel = scene_index::kDesertLevel;
 inline constexpr int kJuiceKind = 0, kBottleKind = 1, kIceKind = 2;
 
-class DesertScene : public station_test::LevelScene<Level3> {
+class DesertScene : public station_test::LevelScene<Level3, Level3Drag> {
  protected:
   DesertScene() : LevelScene(kDesertLevel, "Level3") {}
 
@@ -32,33 +23,20 @@ class DesertScene : public station_test::LevelScene<Level3> {
   // kinds of its items (-1: any).
   void start_with_order(int a, int first = -1, int second = -1,
                         std::function<void(stage::Prefs&)> before = {}) {
-    for (uint64_t seed = 1; seed < 400; ++seed) {
-      start(seed, before);
-      ASSERT_TRUE(until_order());
-      if (level->a == a && (first < 0 || level->order == first) &&
-          (a == 0 || second < 0 || level->order1 == second))
-        return;
-    }
-    FAIL() << "no seed gives that order";
+    start_with(
+        [&] {
+          return level->a == a && (first < 0 || level->order == first) &&
+                 (a == 0 || second < 0 || level->order1 == second);
+        },
+        before);
   }
 
-  stage::Object* customer() const {
-    return h->find("Character" + std::to_string(level->character));
-  }
-  stage::Object* bubble() const { return customer()->child(1); }
   // The shown kind object of ordered item g (1 or 2).
   stage::Object* kind_object(int g, int kind) const { return bubble()->child(g)->child(kind); }
   stage::Object* holder_item(const std::string& holder) const {
     stage::Object* o = h->find(holder);
     return o && o->child_count() > 0 ? o->child(0) : nullptr;
   }
-
-  static bool shown(const stage::Object* o) { return item::shown(o); }
-  static std::string sprite(const stage::Object* o) { return item::sprite_name(o); }
-  static int order(const stage::Object* o) { return item::sorting_order(o); }
-  static bool draggable(const stage::Object* o) { return o->get<Level3Drag>() != nullptr; }
-  static bool pulsing(const stage::Object* o) { return o->get<ScaleBtnEffect>() != nullptr; }
-  bool button_on(const std::string& name) const { return h->get<SpriteButton>(name)->enabled(); }
 
   // The roads through the kitchen, by pointer.
   // The bowl into the machine and the machine's button: one juice glass, pulsing, draggable.
@@ -99,16 +77,6 @@ class DesertScene : public station_test::LevelScene<Level3> {
   void scoop_looks(int g, const char* slot1, const char* slot2) {
     item::set_sprite(kind_object(g, kIceKind)->child(1), slot1);
     item::set_sprite(kind_object(g, kIceKind)->child(2), slot2);
-  }
-
-  // Collects the newest coin by a tap; the stored coins afterwards.
-  int collect_coin() {
-    stage::Object* holder = h->find("Coin_Container");
-    EXPECT_GT(holder->child_count(), 0);
-    if (holder->child_count() == 0) return -1;
-    EXPECT_TRUE(h->tap(holder->child(holder->child_count() - 1)->position()));
-    h->seconds(0.8);
-    return h->prefs().get("Coins");
   }
 };
 

@@ -1,26 +1,17 @@
 #pragma once
 // The ice-land level scene played headless: the open order, the two drink lines worked by
 // presses and drags as a child plays them.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/services/recording_ads_sdk.h"
-#include "engine/services/services.h"
-#include "engine/testing/harness.h"
-#include "frame/Mediation.h"
-#include "frame/ScaleBtnEffect.h"
-#include "frame/SpriteButton.h"
-#include "stations/common/ItemState.h"
+#include "frame/SceneIndex.h"
 #include "stations/iceland/Level5.h"
 #include "stations/iceland/Level5Drag.h"
 #include "tests/stations/common/level_scene.h"
 
 namespace ice_test {
 
-inline constexpr int kIceLevel = 8;
+inline constexpr int kIceLevel = scene_index::kIceLevel;
 
 // The names of one drink line, as the scene holds them.
 struct Line {
@@ -48,37 +39,23 @@ inline const Line kLine2{
     "Milk",           "Milk_Indication", "Machine2_Button", "Machine2_Sound",
     "Machine2_Lever", "Coffee2",         "iceland/coffee2"};
 
-class IceScene : public station_test::LevelScene<Level5> {
+class IceScene : public station_test::LevelScene<Level5, Level5Drag> {
  protected:
   IceScene() : LevelScene(kIceLevel, "Level5") {}
 
   // Starts with the first seed whose first order has this size (0 one item, 1 two) and, when
   // given, these drinks.
   void start_with_order(int kind, std::vector<std::string> drinks = {}) {
-    for (uint64_t seed = 1; seed < 300; ++seed) {
-      start(seed);
-      ASSERT_TRUE(until_order());
-      if (level->a != kind) continue;
+    start_with([&] {
+      if (level->a != kind) return false;
       bool same = true;
       for (size_t i = 0; i < drinks.size(); ++i)
         same = same && item::sprite_name(bubble()->child(static_cast<int>(i) + 1)) ==
                            drinks[i].substr(drinks[i].find('/') + 1);
-      if (same) return;
-    }
-    FAIL() << "no seed gives that order";
+      return same;
+    });
   }
 
-  stage::Object* find(const std::string& name) const { return h->find(name); }
-  stage::Object* customer() const { return find("Character" + std::to_string(level->character)); }
-  stage::Object* bubble() const { return customer()->child(1); }
-  bool draggable(const char* name) const { return find(name)->get<Level5Drag>() != nullptr; }
-  int pulses(const char* name) const {
-    return static_cast<int>(find(name)->get_all<ScaleBtnEffect>().size());
-  }
-  int drags(const char* name) const {
-    return static_cast<int>(find(name)->get_all<Level5Drag>().size());
-  }
-  bool button_on(const char* name) const { return find(name)->get<SpriteButton>()->enabled(); }
   bool renderer_on(const char* name) const {
     return find(name)->get<stage::SpriteRenderer>()->enabled();
   }
@@ -99,13 +76,18 @@ class IceScene : public station_test::LevelScene<Level5> {
   // Where an indicator is, active or not (its pivot is its centre).
   stage::Vec3 spot(const char* path) const { return h->find_path(path)->position(); }
 
-  // Works a line from its cup button to the finished drink, by presses and drags.
-  void make_drink(const Line& l) {
+  // Works a line from its cup button until its machine button is offered: the cup shown, the
+  // jar and the second item poured into it.
+  void fill_cup(const Line& l) {
     press(l.cup_button);
     pour(l.jar, l.jar_indicator);
     h->seconds(1.8);
     pour(l.second, l.second_indicator);
     h->seconds(1.8);
+  }
+  // Works a line from its cup button to the finished drink, by presses and drags.
+  void make_drink(const Line& l) {
+    fill_cup(l);
     press(l.machine_button);
     h->seconds(0.2);
     press(l.lever);

@@ -219,4 +219,23 @@ TEST_F(Lines, APressedMachineWithoutItsLeverKeepsRunning) {
   EXPECT_EQ(sounds("iceland_machine"), 1);
 }
 
+TEST_F(Lines, AMachineButtonTurnsBackOverOneAndAHalfSecondsOnceItsLeverIsPressed) {
+  for (const Line* l : {&ice_test::kLine1, &ice_test::kLine2}) {
+    SCOPED_TRACE(l->machine_button);
+    SetUp();
+    fill_cup(*l);
+    press(l->machine_button);
+    h->seconds(1.5);
+    Object* button = find(l->machine_button);
+    ASSERT_NEAR(button->euler().z, -60, 1e-2);
+    ASSERT_TRUE(h->press(l->lever));
+    // Ease-out exponential over 1.5 s: a fifth of the way through, three quarters back.
+    const float z = value_after_start([&] { return button->euler().z; }, -60, 0.3);
+    h->release();
+    EXPECT_NEAR(z, -15, 2.5);
+    h->seconds(1.3);
+    EXPECT_NEAR(button->euler().z, 0, 0.1);
+  }
+}
+
 }  // namespace

@@ -196,4 +196,13 @@ TEST_F(PizzaKitchen, TheColaMachinePoursOneCupAndStaysOffWhileItWaits) {
   EXPECT_FALSE(button->enabled());
 }
 
+TEST_F(PizzaKitchen, TheColaFillGrowsEvenlyOverOneAndAHalfSeconds) {
+  Object* fill = part("Coke", {1});
+  const float from = fill->local_scale().y;
+  ASSERT_TRUE(h->tap("Coke_Machine_Button"));
+  // Linear: half way up half way through; a quicker fill would be higher by then.
+  const float halfway = value_after_start([&] { return fill->local_scale().y; }, from, 0.75);
+  EXPECT_NEAR(halfway, from + (1 - from) * 0.5f, 0.03f);
+}
+
 }  // namespace
