@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/app_run.h"
 
@@ -28,6 +30,15 @@ struct Sandbox {
   ~Sandbox() { fs::remove_all(dir); }
   void write(const std::string& relative, const std::string& text) const {
     std::ofstream(dir + "/" + relative, std::ios::trunc) << text;
+  }
+  // Sets one entry of a JSON file of the assets to `value`.
+  void set_entry(const std::string& relative, const std::string& key,
+                 const nlohmann::json& value) const {
+    const std::string path = dir + "/" + relative;
+    nlohmann::json j = nlohmann::json::object();
+    if (fs::exists(path)) j = nlohmann::json::parse(std::ifstream(path));
+    j[key] = value;
+    write(relative, j.dump(2));
   }
   app_test::Run run(const std::string& args) const {
     return run_yumstreet("--assets " + dir + "/assets --prefs " + dir + "/prefs.json " + args,
@@ -68,6 +79,74 @@ TEST(AppFiles, ABrokenShippedFileStopsTheGameWithOneMessage) {
       EXPECT_EQ(r.err.find("unknown sound"), std::string::npos) << r.err;
     }
   }
+}
+
+// One row per kind of damage to an entry: --check-scenes names the file, the entry and the field
+// once, and fails.
+TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
+  using nlohmann::json;
+  struct Case {
+    const char* file;  // under the assets folder
+    const char* entry;
+    json value;
+    std::string message;  // after the assets folder
+  };
+  const json rect = {{"shape", "rect"}, {"fill", "#e03030"}};
+  auto sprite = [](json layer) { return json{{"size", {2, 1}}, {"layers", {std::move(layer)}}}; };
+  auto with = [](json layer, const char* key, json value) {
+    layer[key] = std::move(value);
+    return layer;
+  };
+  const std::string red = "/sprites.json: sprite 'fixture/red', field ";
+  const std::string chime = "/sounds.json: sound 'chime', field ";
+  const Case cases[] = {
+      {"sprites.json", "fixture/red", sprite(with(rect, "fill", {1, 1, 1})),
+       red + "'layers[0].fill': bad colour [1,1,1]"},
+      {"sprites.json", "fixture/red",
+       sprite(with(with(rect, "shape", "rounded_rect"), "outline_width", -3.5e38)),
+       red + "'layers[0].outline_width': must be a number, got -3.5e+38"},
+      {"sprites.json", "fixture/red",
+       sprite(with(with(rect, "shape", "rounded_rect"), "radius", "Infinity")),
+       red + "'layers[0].radius': must be a number, got \"Infinity\""},
+      {"sprites.json", "fixture/red", sprite({{"image", "."}}),
+       red + "'layers[0].image': image file '.' is a folder, not a file"},
+      {"sprites.json", "fixture/red", sprite({{"emoji", "\xF0\x9F\x8D\x94"}, {"shape", "rect"}}),
+       red + "'layers[0]': has one kind, found both"},
+      {"sprites.json", "fixture/red", sprite({{"fill", "#fff"}}), red + "'layers[0]': has no kind"},
+      {"sprites.json", "fixture/red", json{{"layers", {rect}}}, red + "'size': is missing"},
+      {"sprites.json", "fixture/red", sprite(with(rect, "opacity", 0.5)),
+       red + "'layers[0].opacity': unknown key, left out"},
+      {"sounds.json", "chime", json{{"tune", nullptr}}, chime + "'tune': expected an object"},
+      {"sounds.json", "chime", json{{"noise", {{"duration", 0.2}, {"release", {0.25}}}}},
+       chime + "'noise.release': must be a number"},
+      {"sounds.json", "chime", json{{"tune", {{"notes", {"C5:0.1"}}, {"volume", -1e308}}}},
+       chime + "'tune.volume': must be between 0 and 1"},
+      {"sounds.json", "chime", json{{"tone", {{"freq", 440}}}},
+       chime + "'tone.duration': is missing"},
+      {"sounds.json", "chime", json{{"tune", {{"notes", {"C10:0.1"}}}}},
+       chime + "'tune.notes': bad note name 'C10'"},
+      {"sounds.json", "chime", json{{"file", "sounds/gone.wav"}},
+       chime + "'file': 'sounds/gone.wav' does not exist"},
+      {"sounds.json", "chime", json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"Loop", true}},
+       chime + "'Loop': unknown key, left out (did you mean 'loop'?)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Sandbox box;
+    box.set_entry(std::string("assets/") + c.file, c.entry, c.value);
+    auto r = box.run("--check-scenes");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(occurrences(r.err, box.dir + "/assets" + c.message), 1) << r.err;
+    // The one problem, nothing more.
+    EXPECT_TRUE(r.out.find(" 1 error(s), 0 warning(s)") != std::string::npos ||
+                r.out.find(" 0 error(s), 1 warning(s)") != std::string::npos)
+        << r.out;
+  }
+  // The fixture itself passes.
+  Sandbox box;
+  auto r = box.run("--check-scenes");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("1 scene(s) checked, 0 error(s), 0 warning(s)"), std::string::npos) << r.out;
 }
 
 TEST(AppFiles, BrokenUserFilesAreReportedOnceAndTheGameGoesOn) {

@@ -71,6 +71,7 @@ World::World(WorldConfig config)
   if (!prefs_->load_warning().empty()) log_warning(prefs_->load_warning());
   catalogues_ = std::make_unique<Catalogues>(config_.assets_dir);
   for (const auto& e : catalogues_->errors()) log_error(e);
+  for (const auto& w : catalogues_->warnings()) log_warning(w);
   scene_ = std::make_unique<Scene>("empty", -1);
   persistent_ = std::make_unique<Scene>("persistent", -1);
   scenes_ = std::make_unique<SceneManager>(*this);

@@ -81,6 +81,7 @@ struct CatalogueCase {
   std::string message;  // the start of the one error, after the folder
   bool whole_file;      // the file cannot be used at all
   std::function<void(Harness&)> outcome;
+  bool warning = false;  // the entry is still used: the message is a warning
 };
 
 TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
@@ -155,6 +156,61 @@ TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
        in("sounds.json", R"({ "ding": { "file": "../../../etc/passwd" } })"),
        "/sounds.json: sound 'ding', field 'file': '../../../etc/passwd' leaves its folder", false,
        [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"sprite without its size",
+       in("sprites.json", R"({ "good/one": { "layers": [ { "emoji": "🍔" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'size': is missing", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sprite("good/one")->layers.empty()); }},
+      {"layer of no kind",
+       in("sprites.json",
+          R"({ "good/one": { "size": [1, 1], "layers": [ { "tint": "#fff" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0]': has no kind: it needs one of", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sprite("good/one")->layers.empty()); }},
+      {"layer of two kinds",
+       in("sprites.json",
+          R"({ "good/one": { "size": [1, 1], "layers": [ { "shape": "rect", "emoji": "🍔" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0]': has one kind, found both 'emoji' and "
+       "'shape'",
+       false, nullptr},
+      {"layer with a key of no kind", in("sprites.json", R"({ "good/one": { "size": [1, 1],
+            "layers": [ { "shape": "rect", "fill": "#fff", "opacity": 0.5 } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0].opacity': unknown key, left out", false,
+       [](Harness& h) {
+         // The layer is drawn without it.
+         const auto& layers = h.world().catalogues().sprite("good/one")->layers;
+         ASSERT_EQ(layers.size(), 1u);
+         EXPECT_EQ(layers[0], (nlohmann::json{{"shape", "rect"}, {"fill", "#fff"}}));
+       },
+       true},
+      {"clip of a kind that is not an object", in("sounds.json", R"({ "ding": { "tune": null } })"),
+       "/sounds.json: sound 'ding', field 'tune': expected an object", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"clip field of the wrong type",
+       in("sounds.json", R"({ "ding": { "noise": { "duration": 0.2, "release": [0.25] } } })"),
+       "/sounds.json: sound 'ding', field 'noise.release': must be a number", false, nullptr},
+      {"clip field out of range",
+       in("sounds.json", R"({ "ding": { "tune": { "notes": ["C5:0.1"], "volume": -1e308 } } })"),
+       "/sounds.json: sound 'ding', field 'tune.volume': must be between 0 and 1", false, nullptr},
+      {"clip without a required field",
+       in("sounds.json", R"({ "ding": { "tone": { "freq": 440 } } })"),
+       "/sounds.json: sound 'ding', field 'tone.duration': is missing", false, nullptr},
+      {"note the synthesiser cannot play",
+       in("sounds.json", R"({ "ding": { "tune": { "notes": ["C10:0.1"] } } })"),
+       "/sounds.json: sound 'ding', field 'tune.notes': bad note name 'C10'", false, nullptr},
+      {"clip file that is not there",
+       in("sounds.json", R"({ "ding": { "file": "sounds/gone.wav" } })"),
+       "/sounds.json: sound 'ding', field 'file': 'sounds/gone.wav' does not exist", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"clip with an unknown key",
+       in("sounds.json",
+          R"({ "ding": { "tone": { "freq": 440, "duration": 0.1 }, "Loop": true } })"),
+       "/sounds.json: sound 'ding', field 'Loop': unknown key, left out (did you mean 'loop'?)",
+       false,
+       [](Harness& h) {
+         // Played without it.
+         EXPECT_EQ(h.world().catalogues().sound("ding")->recipe,
+                   (nlohmann::json{{"tone", {{"freq", 440}, {"duration", 0.1}}}}));
+       },
+       true},
       {"settings value nested 10,000 deep",
        in("settings.json", "{ \"a\": " + nested("{\"b\":", "}", 10000, "1") + " }"),
        "/settings.json: nested deeper than 100 levels", true, nullptr},
@@ -166,11 +222,13 @@ TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
     c.damage(*this);
     auto h = open();
     const stage::Catalogues& cat = h->world().catalogues();
-    ASSERT_EQ(cat.errors().size(), 1u) << joined(cat.errors());
-    EXPECT_EQ(cat.errors()[0].rfind(assets_ + c.message, 0), 0u) << cat.errors()[0];
+    const auto& problems = c.warning ? cat.warnings() : cat.errors();
+    ASSERT_EQ(problems.size(), 1u) << joined(cat.errors()) << joined(cat.warnings());
+    EXPECT_EQ((c.warning ? cat.errors() : cat.warnings()).size(), 0u) << joined(cat.warnings());
+    EXPECT_EQ(problems[0].rfind(assets_ + c.message, 0), 0u) << problems[0];
     EXPECT_EQ(cat.file_errors().size(), c.whole_file ? 1u : 0u);
     // Logged once, as the world started.
-    EXPECT_EQ(h->log().count(cat.errors()[0]), 1);
+    EXPECT_EQ(h->log().count(problems[0]), 1);
     if (c.outcome) c.outcome(*h);
   }
 }
