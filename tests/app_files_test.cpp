@@ -26,6 +26,7 @@ int occurrences(const std::string& text, const std::string& part) {
 struct Sandbox {
   Sandbox() : dir(app_test::make_temp_dir()) {
     fs::copy(YUM_TEST_ASSETS "/sdl", dir + "/assets", fs::copy_options::recursive);
+    fs::copy_file(YUM_SOURCE_ASSETS "/settings.json", dir + "/assets/settings.json");
   }
   ~Sandbox() { fs::remove_all(dir); }
   void write(const std::string& relative, const std::string& text) const {
@@ -35,6 +36,7 @@ struct Sandbox {
   void set_entry(const std::string& relative, const std::string& key,
                  const nlohmann::json& value) const {
     const std::string path = dir + "/" + relative;
+    fs::create_directories(fs::path(path).parent_path());
     nlohmann::json j = nlohmann::json::object();
     if (fs::exists(path)) j = nlohmann::json::parse(std::ifstream(path));
     j[key] = value;
@@ -86,10 +88,10 @@ TEST(AppFiles, ABrokenShippedFileStopsTheGameWithOneMessage) {
 TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
   using nlohmann::json;
   struct Case {
-    const char* file;  // under the assets folder
+    const char* file;  // under the sandbox
     const char* entry;
     json value;
-    std::string message;  // after the assets folder
+    std::string message;  // after the sandbox folder
   };
   const json rect = {{"shape", "rect"}, {"fill", "#e03030"}};
   auto sprite = [](json layer) { return json{{"size", {2, 1}}, {"layers", {std::move(layer)}}}; };
@@ -97,50 +99,69 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
     layer[key] = std::move(value);
     return layer;
   };
-  const std::string red = "/sprites.json: sprite 'fixture/red', field ";
-  const std::string chime = "/sounds.json: sound 'chime', field ";
+  const std::string red = "/assets/sprites.json: sprite 'fixture/red', field ";
+  const std::string chime = "/assets/sounds.json: sound 'chime', field ";
   const Case cases[] = {
-      {"sprites.json", "fixture/red", sprite(with(rect, "fill", {1, 1, 1})),
+      {"assets/sprites.json", "fixture/red", sprite(with(rect, "fill", {1, 1, 1})),
        red + "'layers[0].fill': bad colour [1,1,1]"},
-      {"sprites.json", "fixture/red",
+      {"assets/sprites.json", "fixture/red",
        sprite(with(with(rect, "shape", "rounded_rect"), "outline_width", -3.5e38)),
        red + "'layers[0].outline_width': must be a number, got -3.5e+38"},
-      {"sprites.json", "fixture/red",
+      {"assets/sprites.json", "fixture/red",
        sprite(with(with(rect, "shape", "rounded_rect"), "radius", "Infinity")),
        red + "'layers[0].radius': must be a number, got \"Infinity\""},
-      {"sprites.json", "fixture/red", sprite({{"image", "."}}),
+      {"assets/sprites.json", "fixture/red", sprite({{"image", "."}}),
        red + "'layers[0].image': image file '.' is a folder, not a file"},
-      {"sprites.json", "fixture/red", sprite({{"emoji", "\xF0\x9F\x8D\x94"}, {"shape", "rect"}}),
+      {"assets/sprites.json", "fixture/red",
+       sprite({{"emoji", "\xF0\x9F\x8D\x94"}, {"shape", "rect"}}),
        red + "'layers[0]': has one kind, found both"},
-      {"sprites.json", "fixture/red", sprite({{"fill", "#fff"}}), red + "'layers[0]': has no kind"},
-      {"sprites.json", "fixture/red", json{{"layers", {rect}}}, red + "'size': is missing"},
-      {"sprites.json", "fixture/red", sprite(with(rect, "opacity", 0.5)),
+      {"assets/sprites.json", "fixture/red", sprite({{"fill", "#fff"}}),
+       red + "'layers[0]': has no kind"},
+      {"assets/sprites.json", "fixture/red", json{{"layers", {rect}}}, red + "'size': is missing"},
+      {"assets/sprites.json", "fixture/red", sprite(with(rect, "opacity", 0.5)),
        red + "'layers[0].opacity': unknown key, left out"},
-      {"sounds.json", "chime", json{{"tune", nullptr}}, chime + "'tune': expected an object"},
-      {"sounds.json", "chime", json{{"noise", {{"duration", 0.2}, {"release", {0.25}}}}},
+      {"assets/sounds.json", "chime", json{{"tune", nullptr}},
+       chime + "'tune': expected an object"},
+      {"assets/sounds.json", "chime", json{{"noise", {{"duration", 0.2}, {"release", {0.25}}}}},
        chime + "'noise.release': must be a number"},
-      {"sounds.json", "chime", json{{"tune", {{"notes", {"C5:0.1"}}, {"volume", -1e308}}}},
+      {"assets/sounds.json", "chime", json{{"tune", {{"notes", {"C5:0.1"}}, {"volume", -1e308}}}},
        chime + "'tune.volume': must be between 0 and 1"},
-      {"sounds.json", "chime", json{{"tone", {{"freq", 440}}}},
+      {"assets/sounds.json", "chime", json{{"tone", {{"freq", 440}}}},
        chime + "'tone.duration': is missing"},
-      {"sounds.json", "chime", json{{"tune", {{"notes", {"C10:0.1"}}}}},
+      {"assets/sounds.json", "chime", json{{"tune", {{"notes", {"C10:0.1"}}}}},
        chime + "'tune.notes': bad note name 'C10'"},
-      {"sounds.json", "chime", json{{"file", "sounds/gone.wav"}},
+      {"assets/sounds.json", "chime", json{{"file", "sounds/gone.wav"}},
        chime + "'file': 'sounds/gone.wav' does not exist"},
-      {"sounds.json", "chime", json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"Loop", true}},
+      {"assets/sounds.json", "chime",
+       json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"Loop", true}},
        chime + "'Loop': unknown key, left out (did you mean 'loop'?)"},
+      {"assets/settings.json", "game_store", "market://details?id=x",
+       "/assets/settings.json: setting 'game_store': unknown key, left out (did you mean "
+       "'game_store_url'?)"},
+      {"assets/settings.json", "banner_position", "",
+       "/assets/settings.json: setting 'banner_position': must be one of"},
+      {"config/yumstreet/settings.json", "interstitial_ad_unit", "",
+       "/config/yumstreet/settings.json: setting 'interstitial_ad_unit': must be 32 lowercase "
+       "hexadecimal digits, not \"\"; the shipped value is used"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     Sandbox box;
-    box.set_entry(std::string("assets/") + c.file, c.entry, c.value);
+    box.set_entry(c.file, c.entry, c.value);
     auto r = box.run("--check-scenes");
     EXPECT_EQ(r.code, 1) << r.err;
-    EXPECT_EQ(occurrences(r.err, box.dir + "/assets" + c.message), 1) << r.err;
+    const std::string message = box.dir + c.message;
+    EXPECT_EQ(occurrences(r.err, message), 1) << r.err;
     // The one problem, nothing more.
     EXPECT_TRUE(r.out.find(" 1 error(s), 0 warning(s)") != std::string::npos ||
                 r.out.find(" 0 error(s), 1 warning(s)") != std::string::npos)
         << r.out;
+    // The game itself goes on without the entry; a setting's problem is said as it starts.
+    auto game = box.run("--headless --frames 2");
+    EXPECT_EQ(game.code, 0) << game.err;
+    if (c.message.find("settings.json") != std::string::npos) {
+      EXPECT_EQ(occurrences(game.err, message), 1) << game.err;
+    }
   }
   // The fixture itself passes.
   Sandbox box;

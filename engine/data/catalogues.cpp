@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/data/setting_rules.h"
 #include "engine/services/audio_synth.h"
 
 namespace stage {
@@ -33,6 +34,17 @@ FileState read_object_file(const std::string& file, const std::string& holds, nl
     return FileState::Unusable;
   }
   return FileState::Ok;
+}
+
+// Why the game cannot use a setting: not one it reads, or a value its reader refuses.
+std::string setting_problem(const std::string& key, const nlohmann::json& value) {
+  const SettingRule* rule = find_setting_rule(key);
+  if (!rule) {
+    std::vector<std::string> known;
+    for (const SettingRule& r : setting_rules()) known.push_back(r.key);
+    return unknown_key_message(key, known);
+  }
+  return rule->problem ? rule->problem(value) : "";
 }
 
 // [a, b] of numbers a float holds, both positive when asked.
@@ -253,15 +265,34 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
   state = read_object_file(settings_file, "settings", settings, error);
   if (state == FileState::Unusable) unusable(error);
   if (state == FileState::Ok) {
-    data->settings = settings;
-    for (auto& [k, v] : settings.items()) data->setting_files[k] = settings_file;
+    for (auto& [k, v] : settings.items()) {
+      const std::string why = setting_problem(k, v);
+      if (!why.empty())
+        (find_setting_rule(k) ? data->errors : data->warnings)
+            .push_back(settings_file + ": setting '" + k + "': " + why);
+      if (!find_setting_rule(k)) continue;
+      data->settings[k] = v;
+      data->setting_files[k] = settings_file;
+    }
+    for (const SettingRule& rule : setting_rules())
+      if (rule.required && !settings.contains(rule.key))
+        data->errors.push_back(settings_file + ": setting '" + rule.key + "': is missing");
   }
-  // The user's own file overrides key by key; a broken one is reported and left out.
+  // The user's own file overrides key by key; a broken one is reported and left out, and so
+  // is a value the game cannot use: the shipped one stays.
   nlohmann::json user;
   state = read_object_file(user_file, "settings", user, error);
   if (state == FileState::Unusable) data->errors.push_back(error + "; the file is ignored");
   if (state == FileState::Ok) {
     for (auto& [k, v] : user.items()) {
+      if (const std::string why = setting_problem(k, v); !why.empty()) {
+        const bool shipped = data->settings.contains(k);
+        data->warnings.push_back(user_file + ": setting '" + k + "': " + why +
+                                 (!find_setting_rule(k) ? ""
+                                  : shipped             ? "; the shipped value is used"
+                                                        : "; it is left out"));
+        continue;
+      }
       data->settings[k] = v;
       data->setting_files[k] = user_file;
     }

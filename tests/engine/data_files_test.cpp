@@ -50,7 +50,7 @@ class DataFiles : public ::testing::Test {
     ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     write("sprites.json", R"({ "good/one": { "size": [1, 1], "layers": [ { "emoji": "🍔" } ] } })");
     write("sounds.json", R"({ "ding": { "tone": { "freq": 440, "duration": 0.1 } } })");
-    write("settings.json", R"({ "privacy_page_url": "https://yumstreet.example/privacy" })");
+    fs::copy_file(YUM_SOURCE_ASSETS "/settings.json", assets_ + "/settings.json");
     write("scenes/build.json",
           R"({ "scenes": [ { "index": 0, "name": "Menu", "file": "menu.json" } ] })");
     write("scenes/menu.json", R"({ "objects": [
@@ -87,6 +87,17 @@ struct CatalogueCase {
 TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
   auto in = [](const std::string& file, const std::string& text) {
     return [=](DataFiles& f) { f.write(file, text); };
+  };
+  // The shipped settings with one key set (or, for null, taken out).
+  auto setting = [](const std::string& key, const nlohmann::json& value) {
+    return [=](DataFiles& f) {
+      nlohmann::json j = nlohmann::json::parse(std::ifstream(f.assets_ + "/settings.json"));
+      if (value.is_null())
+        j.erase(key);
+      else
+        j[key] = value;
+      f.write("settings.json", j.dump(2));
+    };
   };
   const std::string deep_layer =
       R"({ "deep": { "size": [1, 1], "layers": )" + nested("[", "]", 10000) + " } }";
@@ -211,6 +222,19 @@ TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
                    (nlohmann::json{{"tone", {{"freq", 440}, {"duration", 0.1}}}}));
        },
        true},
+      {"setting the game does not read", setting("game_store", "market://details?id=x"),
+       "/settings.json: setting 'game_store': unknown key, left out (did you mean "
+       "'game_store_url'?)",
+       false,
+       [](Harness& h) { EXPECT_FALSE(h.world().catalogues().settings().contains("game_store")); },
+       true},
+      {"setting the game cannot use",
+       setting("banner_ad_unit", "000000000000000000000000000000b1\n"),
+       "/settings.json: setting 'banner_ad_unit': must be 32 lowercase hexadecimal digits, not "
+       "\"000000000000000000000000000000b1\\n\"",
+       false, nullptr},
+      {"setting the game needs left out", setting("banner_position", nullptr),
+       "/settings.json: setting 'banner_position': is missing", false, nullptr},
       {"settings value nested 10,000 deep",
        in("settings.json", "{ \"a\": " + nested("{\"b\":", "}", 10000, "1") + " }"),
        "/settings.json: nested deeper than 100 levels", true, nullptr},
@@ -266,6 +290,34 @@ TEST_F(DataFiles, ABrokenUserSettingsFileIsReportedAndIgnored) {
   EXPECT_TRUE(h->world().catalogues().errors().empty());
   EXPECT_EQ(h->world().catalogues().setting("privacy_page_url"), "https://elsewhere.example");
   EXPECT_EQ(h->world().catalogues().setting_file("privacy_page_url"), user_settings_);
+}
+
+TEST_F(DataFiles, UserSettingsTheGameCannotUseAreWarnedOfAndTheShippedValuesStay) {
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    std::string message;  // after the user's file
+  };
+  const Case cases[] = {
+      {"url", "https://elsewhere.example", ": setting 'url': unknown key, left out"},
+      {"privacy_page_url", "https://elsewhere.example/\a",
+       ": setting 'privacy_page_url': must be an https:// or store (market://, itms-apps://) "
+       "address with no space, control or invisible character, not "
+       "\"https://elsewhere.example/\\u0007\"; the shipped value is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TearDown();
+    SetUp();
+    std::ofstream(user_settings_) << nlohmann::json{{c.key, c.value}}.dump();
+    auto h = open();
+    const stage::Catalogues& cat = h->world().catalogues();
+    EXPECT_TRUE(cat.errors().empty()) << joined(cat.errors());
+    EXPECT_EQ(cat.warnings(), std::vector<std::string>{user_settings_ + c.message});
+    EXPECT_EQ(h->log().count(user_settings_ + c.message), 1);  // a normal start says it
+    EXPECT_EQ(cat.setting("privacy_page_url"), "https://yumstreet.example/privacy");
+    EXPECT_FALSE(cat.settings().contains("url"));
+  }
 }
 
 TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
