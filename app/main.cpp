@@ -25,7 +25,8 @@ int check_scenes(const app::Options& o) {
   auto errors = world.catalogues().errors();
   for (const auto& e : app::check_sprite_pictures(world.catalogues())) errors.push_back(e);
   for (const auto& e : world.scenes().check_all()) errors.push_back(e);
-  const std::vector<std::string>& warnings = world.catalogues().warnings();
+  std::vector<std::string> warnings = world.catalogues().warnings();
+  for (const auto& w : world.scenes().build_warnings()) warnings.push_back(w);
   // The player's progress is no file of the game's: said, but not counted against it.
   if (!world.prefs().load_warning().empty())
     std::fprintf(stderr, "warning: %s\n", world.prefs().load_warning().c_str());

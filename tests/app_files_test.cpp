@@ -143,6 +143,16 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
       {"config/yumstreet/settings.json", "interstitial_ad_unit", "",
        "/config/yumstreet/settings.json: setting 'interstitial_ad_unit': must be 32 lowercase "
        "hexadecimal digits, not \"\"; the shipped value is used"},
+      {"assets/scenes/build.json",
+       "scenes",
+       {{{"index", 0}, {"name", "Fixture"}, {"file", "fixture.json"}, {"Index", 1}}},
+       "/assets/scenes/build.json: scenes[0], field 'Index': unknown key, left out (did you "
+       "mean 'index'?)"},
+      {"assets/scenes/build.json",
+       "scenes",
+       {{{"index", 0}, {"name", "Fixture"}, {"file", "Fixture.json"}}},
+       "/assets/scenes/build.json: scenes[0], field 'file': 'Fixture.json' does not exist (the "
+       "folder has 'fixture.json')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -156,10 +166,13 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
     EXPECT_TRUE(r.out.find(" 1 error(s), 0 warning(s)") != std::string::npos ||
                 r.out.find(" 0 error(s), 1 warning(s)") != std::string::npos)
         << r.out;
-    // The game itself goes on without the entry; a setting's problem is said as it starts.
+    // The game goes on without the entry, except a scene it cannot find; a setting's or the
+    // build list's problem is said as it starts.
     auto game = box.run("--headless --frames 2");
-    EXPECT_EQ(game.code, 0) << game.err;
-    if (c.message.find("settings.json") != std::string::npos) {
+    const bool missing_scene = c.message.find("does not exist (the folder") != std::string::npos;
+    EXPECT_EQ(game.code, missing_scene ? 1 : 0) << game.err;
+    if (c.message.find("settings.json") != std::string::npos ||
+        c.message.find("build.json") != std::string::npos) {
       EXPECT_EQ(occurrences(game.err, message), 1) << game.err;
     }
   }

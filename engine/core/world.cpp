@@ -76,6 +76,7 @@ World::World(WorldConfig config)
   persistent_ = std::make_unique<Scene>("persistent", -1);
   scenes_ = std::make_unique<SceneManager>(*this);
   for (const auto& e : scenes_->build_errors()) log_error(e);
+  for (const auto& w : scenes_->build_warnings()) log_warning(w);
   input_ = std::make_unique<Input>();
   pointer_ = std::make_unique<PointerSystem>();
   tweens_ = std::make_unique<TweenSystem>();

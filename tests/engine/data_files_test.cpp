@@ -336,7 +336,10 @@ TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
                                  std::string(1 << 20, 'x') + R"(" },
     { "index": 6, "name": "", "file": "level.json" },
     { "index": 7, "file": "level.json" },
-    { "index": 8, "name": "Level", "file": "level.json" } ] })");
+    { "index": 8, "name": "Level", "file": "level.json" },
+    { "index": 9, "name": "Cased", "file": "Level.json" },
+    { "index": 10, "name": "Gone", "file": "gone.json" },
+    { "index": 11, "name": "Extra", "file": "level.json", "files": "menu.json" } ] })");
   auto h = open();
   const std::string at = assets_ + "/scenes/build.json: scenes[";
   const std::vector<std::string> expected = {
@@ -351,12 +354,20 @@ TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
       at + "9], field 'file': is longer than 1024 bytes",
       at + "10], field 'name': is empty",
       at + "11], field 'name': is missing",
+      at + "13], field 'file': 'Level.json' does not exist (the folder has 'level.json')",
+      at + "14], field 'file': 'gone.json' does not exist",
   };
   EXPECT_EQ(h->world().scenes().build_errors(), expected);
   std::vector<std::string> listed;
   for (const auto& e : h->world().scenes().build_list())
     listed.push_back(std::to_string(e.index) + " " + e.name + " " + e.file);
-  EXPECT_EQ(listed, (std::vector<std::string>{"0 Menu menu.json", "8 Level level.json"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"0 Menu menu.json", "8 Level level.json",
+                                              "11 Extra level.json"}));
+  // An unknown key is a warning; the entry is still listed.
+  EXPECT_EQ(h->world().scenes().build_warnings(),
+            std::vector<std::string>{
+                at + "15], field 'files': unknown key, left out (did you mean 'file'?)"});
+  EXPECT_EQ(h->log().count(h->world().scenes().build_warnings()[0]), 1);
   // Each is logged once when the world starts, and the scene check reports them too.
   for (const auto& e : expected) EXPECT_EQ(h->log().count(e), 1) << e;
   EXPECT_EQ(h->world().scenes().check_all().size(), expected.size());
