@@ -227,6 +227,18 @@ TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
       {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"down\",0,1e39,0]]}\n",
        ": line 2, field 'events[0]': an event is [kind, finger, x, y]"},
       {header + "\n" + deep + "\n", ": line 2: nested deeper than 100 levels"},
+      {"\n  \n\n", ": line 1: expected the header {\"yumstreet_input\": 1, ...}"},
+      {R"({"yumstreet_input":0,"seed":7,"scene":"0"})"
+       "\n{\"frame\":1,\"dt\":0.016,\"events\":[]}\n",
+       ": line 1, field 'yumstreet_input': version 0 is not one this program reads (it reads 1)"},
+      {header + "\n{\"frame\":true,\"dt\":0.016,\"events\":[]}\n",
+       ": line 2, field 'frame': expected a whole number"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[]}\n\n" +
+           "{\"frame\":3,\"dt\":0.016,\"events\":[]}\n",
+       ": line 4, field 'frame': expected frame 2, not 3 (frames rise by one)"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"finger_down\",-2,0,0]]}\n",
+       ": line 2, field 'events[0]': an event is [kind, finger, x, y] with a finger number that "
+       "is a whole number 0 or more"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -235,6 +247,9 @@ TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
     auto r = box.run("--headless --replay " + box.dir + "/input.jsonl");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(occurrences(r.err, box.dir + "/input.jsonl" + c.message), 1) << r.err;
+    // Refused before the run: nothing of the game was started.
+    EXPECT_FALSE(fs::exists(box.dir + "/prefs.json"));
+    EXPECT_EQ(r.out, "");
   }
   // A FIFO with no writer is refused at once instead of waited on.
   Sandbox box;
