@@ -20,7 +20,8 @@ int check_scenes(const app::Options& o) {
   stage::WorldConfig cfg;
   if (!o.assets.empty()) cfg.assets_dir = o.assets;
   cfg.prefs_path = o.prefs;
-  cfg.echo_log = false;  // every problem is printed once, below
+  cfg.prefs_read_only = true;  // a check beside a playing copy changes nothing of the player's
+  cfg.echo_log = false;        // every problem is printed once, below
   stage::World world(cfg);
   auto errors = world.catalogues().errors();
   for (const auto& e : app::check_sprite_pictures(world.catalogues())) errors.push_back(e);
