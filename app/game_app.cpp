@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/game_fonts.h"
 #include "engine/backend/sdl/letterbox.h"
@@ -73,6 +75,10 @@ int GameApp::start() {
       return 1;
     }
   }
+  // A screenshot is a tool run beside the game: it reads the preferences, never writes them,
+  // and writes no log file, so it needs no lock and runs beside a playing copy.
+  if (options_.screenshot.empty())
+    if (const int refused = take_instance_locks()) return refused;
   seed_ = options_.seed ? *options_.seed
           : replay_     ? replay_->seed()
                         : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
@@ -82,6 +88,7 @@ int GameApp::start() {
   stage::WorldConfig cfg;
   if (!options_.assets.empty()) cfg.assets_dir = options_.assets;
   cfg.prefs_path = options_.prefs;
+  cfg.prefs_read_only = !options_.screenshot.empty();
   cfg.seed = seed_;
   cfg.log_to = log_targets();
   world_ = std::make_unique<stage::World>(cfg);
@@ -160,6 +167,37 @@ int GameApp::start() {
   }
   world_->input().screen_size = stage_size();
   last_frame_ = Clock::now();
+  return 0;
+}
+
+int GameApp::take_instance_locks() {
+  const std::string prefs = options_.prefs.empty() ? stage::Prefs::default_path() : options_.prefs;
+  std::vector<std::pair<InstanceLock*, std::string>> locks = {{&prefs_lock_, prefs + ".lock"}};
+  const std::string logs = log_folder();
+  if (!options_.offscreen() && !logs.empty())
+    locks.push_back({&log_lock_, logs + "/yumstreet.log.lock"});
+  for (auto& [lock, path] : locks) {
+    std::string error;
+    switch (lock->take(path, error)) {
+      case InstanceLock::Result::Held:
+        break;
+      case InstanceLock::Result::Failed:
+        // Without a lock the game still runs, as it would on a folder it cannot write.
+        std::fprintf(stderr, "yumstreet: %s; starting without it\n", error.c_str());
+        break;
+      case InstanceLock::Result::Taken:
+        std::fprintf(stderr,
+                     "yumstreet: the game is already running on these folders (%s is held); "
+                     "this copy stops and leaves its preferences and log alone\n",
+                     path.c_str());
+        if (!options_.offscreen())
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Yum Street",
+                                   "Yum Street is already running.\nSwitch to its window to "
+                                   "keep playing.",
+                                   nullptr);
+        return 1;
+    }
+  }
   return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/frame_stats.h"
 #include "app/input_record.h"
+#include "app/instance_lock.h"
 #include "app/log_file.h"
 #include "app/options.h"
 #include "engine/backend/sdl/raster_fonts.h"
@@ -43,11 +44,15 @@ class GameApp {
 
  private:
   bool limit_reached() const;
+  // Window and headless runs: one copy per preference file and per log folder. Non-zero
+  // when another copy holds them (said on standard error, and in a message box for a window).
+  int take_instance_locks();
   stage::LogTargets log_targets();
   stage::Vec2 stage_size() const;
 
   Options options_;
-  LogFile log_file_;  // before the world, which writes to it until its end
+  InstanceLock prefs_lock_, log_lock_;  // let go of last, after the world's last write
+  LogFile log_file_;                    // before the world, which writes to it until its end
   Clock::time_point started_;
   Clock::time_point last_frame_{};
   uint64_t seed_ = 1;

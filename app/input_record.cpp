@@ -18,6 +18,7 @@ using Kind = PointerEvent::Kind;
 
 constexpr double kLongestDt = 1.0;         // seconds; a recorded step is at most 0.1
 constexpr size_t kLongestSceneName = 200;  // bytes
+constexpr int kRecordVersion = 1;          // of the record's lines, as written below
 
 const std::map<Kind, std::string>& kind_names() {
   static const std::map<Kind, std::string> names = {{Kind::MouseDown, "down"},
@@ -59,7 +60,9 @@ bool InputRecorder::open(const std::string& path, uint64_t seed, const std::stri
     error = "cannot write the input record '" + path + "'";
     return false;
   }
-  out_ << nlohmann::json{{"yumstreet_input", 1}, {"seed", seed}, {"scene", scene}}.dump() << "\n";
+  out_ << nlohmann::json{{"yumstreet_input", kRecordVersion}, {"seed", seed}, {"scene", scene}}
+              .dump()
+       << "\n";
   return true;
 }
 
@@ -91,19 +94,31 @@ bool InputReplay::open(const std::string& path, std::string& error) {
     return false;
   };
   size_t start = 0;
+  uint64_t frame = 0;  // the last frame read
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     start = end + 1;
     ++number;
-    if (line.empty()) continue;
+    const bool blank = line.find_first_not_of(" \t\r") == std::string::npos;
+    // The header is the first line, so that a record cut at its top is not read as another.
+    if (blank && number == 1) return bad("expected the header {\"yumstreet_input\": 1, ...}");
+    if (blank) continue;
     nlohmann::json j;
     if (!stage::parse_json_text(line, j, why)) return bad(why);
     stage::EntryReader read(j, path + ": line " + std::to_string(number), errors);
     if (!read.object()) return bad("");
     if (number == 1) {
       if (!j.contains("yumstreet_input")) return bad("not an input record of this game");
+      long long version = 0;
+      if (!read.whole("yumstreet_input", 0, INT_MAX, version, true)) return bad("");
+      if (version != kRecordVersion) {
+        read.fail("yumstreet_input", "version " + std::to_string(version) +
+                                         " is not one this program reads (it reads " +
+                                         std::to_string(kRecordVersion) + ")");
+        return bad("");
+      }
       if (const nlohmann::json* seed = read.find("seed")) {
         if (!seed->is_number_unsigned() &&
             !(seed->is_number_integer() && seed->get<int64_t>() >= 0)) {
@@ -120,6 +135,15 @@ bool InputReplay::open(const std::string& path, std::string& error) {
       }
       continue;
     }
+    // Frames rise by one from 1: a gap or a step back is a record cut or pasted together.
+    long long at = 0;
+    if (!read.whole("frame", 1, LLONG_MAX, at, true)) return bad("");
+    if (static_cast<uint64_t>(at) != frame + 1) {
+      read.fail("frame", "expected frame " + std::to_string(frame + 1) + ", not " +
+                             std::to_string(at) + " (frames rise by one)");
+      return bad("");
+    }
+    frame = static_cast<uint64_t>(at);
     RecordedFrame f;
     double dt = 0, real_dt = 0;
     if (!read.number("dt", 0, kLongestDt, dt, true)) return bad("");
@@ -139,11 +163,11 @@ bool InputReplay::open(const std::string& path, std::string& error) {
       long long finger = 0;
       float x = 0, y = 0;
       if (!e.is_array() || e.size() != 4 || !e[0].is_string() ||
-          !stage::json_whole(e[1], INT_MIN, INT_MAX, finger, why) ||
-          !stage::json_float(e[2], x, why) || !stage::json_float(e[3], y, why)) {
+          !stage::json_whole(e[1], 0, INT_MAX, finger, why) || !stage::json_float(e[2], x, why) ||
+          !stage::json_float(e[3], y, why)) {
         read.fail(field,
-                  "an event is [kind, finger, x, y] with a whole finger number and "
-                  "x, y within range");
+                  "an event is [kind, finger, x, y] with a finger number that is a whole "
+                  "number 0 or more and x, y within range");
         return bad("");
       }
       PointerEvent p;

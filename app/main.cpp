@@ -8,6 +8,7 @@
 
 #include "app/assets_folder.h"
 #include "app/game_app.h"
+#include "app/sprite_check.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
@@ -19,16 +20,22 @@ int check_scenes(const app::Options& o) {
   stage::WorldConfig cfg;
   if (!o.assets.empty()) cfg.assets_dir = o.assets;
   cfg.prefs_path = o.prefs;
-  cfg.echo_log = false;  // every error is printed once, below
+  cfg.prefs_read_only = true;  // a check beside a playing copy changes nothing of the player's
+  cfg.echo_log = false;        // every problem is printed once, below
   stage::World world(cfg);
   auto errors = world.catalogues().errors();
+  for (const auto& e : app::check_sprite_pictures(world.catalogues())) errors.push_back(e);
   for (const auto& e : world.scenes().check_all()) errors.push_back(e);
+  std::vector<std::string> warnings = world.catalogues().warnings();
+  for (const auto& w : world.scenes().build_warnings()) warnings.push_back(w);
+  // The player's progress is no file of the game's: said, but not counted against it.
   if (!world.prefs().load_warning().empty())
     std::fprintf(stderr, "warning: %s\n", world.prefs().load_warning().c_str());
+  for (const auto& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-  std::printf("%zu scene(s) checked, %zu error(s)\n", world.scenes().build_list().size(),
-              errors.size());
-  return errors.empty() ? 0 : 1;
+  std::printf("%zu scene(s) checked, %zu error(s), %zu warning(s)\n",
+              world.scenes().build_list().size(), errors.size(), warnings.size());
+  return errors.empty() && warnings.empty() ? 0 : 1;
 }
 
 }  // namespace

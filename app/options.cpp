@@ -60,7 +60,10 @@ std::string usage_text() {
          "Runs without a window stop after 60 frames unless --frames, --seconds or --replay\n"
          "says otherwise, and write their log lines to standard output; a run in a window\n"
          "writes them to $XDG_STATE_HOME/yumstreet/yumstreet.log\n"
-         "(~/.local/state/yumstreet/yumstreet.log when XDG_STATE_HOME is not set).\n";
+         "(~/.local/state/yumstreet/yumstreet.log when XDG_STATE_HOME is not set).\n"
+         "One copy runs at a time on one preference file (and, in a window, one log folder);\n"
+         "a second says so and stops. --screenshot and --check-scenes only read the\n"
+         "preferences and run beside it.\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {

@@ -2,21 +2,84 @@
 
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/setting_rules.h"
 #include "engine/services/browser.h"
 
 namespace {
+
+enum class Kind { AdUnit, Address, Position };
+
+struct Known {
+  const char* key;
+  Kind kind;
+};
+
+constexpr Known kKnown[] = {
+    {"banner_ad_unit", Kind::AdUnit},         {"interstitial_ad_unit", Kind::AdUnit},
+    {"rewarded_video_ad_unit", Kind::AdUnit}, {"banner_position", Kind::Position},
+    {"privacy_document_url", Kind::Address},  {"privacy_page_url", Kind::Address},
+    {"game_store_url", Kind::Address},        {"maker_store_url", Kind::Address},
+};
+
+// Why a value cannot be used as a setting of its kind; empty when it can. Values are quoted as
+// JSON, so that a control character in one shows as an escape.
+std::string problem(Kind kind, const nlohmann::json& value) {
+  if (kind == Kind::Position)
+    return stage::parse_banner_position(value)
+               ? ""
+               : "must be one of TopLeft, TopCenter, TopRight, Centered, BottomLeft, "
+                 "BottomCenter, BottomRight (or 0 to 6), not " +
+                     value.dump();
+  if (!value.is_string()) return "must be a text, not " + value.dump();
+  const std::string& s = value.get_ref<const std::string&>();
+  if (kind == Kind::AdUnit)
+    return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos
+               ? ""
+               : "must be 32 lowercase hexadecimal digits, not " + value.dump();
+  return stage::Browser::allowed(s)
+             ? ""
+             : "must be an https:// or store (market://, itms-apps://) address with no space, "
+               "control or invisible character, not " +
+                   value.dump();
+}
+
+Kind kind_of(const char* key) {
+  for (const Known& k : kKnown)
+    if (std::string(k.key) == key) return k.kind;
+  return Kind::Address;
+}
+
+// The settings files are checked against these as they are read.
+const stage::SettingRulesAdded kRules([] {
+  std::vector<stage::SettingRule> rules;
+  for (const Known& k : kKnown)
+    rules.push_back(
+        {k.key, true, [kind = k.kind](const nlohmann::json& v) { return problem(kind, v); }});
+  return rules;
+}());
 
 class Reader {
  public:
   Reader(const nlohmann::json& settings, std::vector<std::string>& errors, const FileOf& file_of)
       : settings_(settings), errors_(errors), file_of_(file_of) {}
 
+  // The setting's value when it is there and good; otherwise null, and an error.
   const nlohmann::json* get(const char* key) {
     if (!settings_.is_object() || !settings_.contains(key)) {
       fail(key, "is missing");
       return nullptr;
     }
-    return &settings_[key];
+    const nlohmann::json& v = settings_[key];
+    if (const std::string why = problem(kind_of(key), v); !why.empty()) {
+      fail(key, why);
+      return nullptr;
+    }
+    return &v;
+  }
+
+  std::string text(const char* key) {
+    const nlohmann::json* v = get(key);
+    return v ? v->get<std::string>() : "";
   }
 
   // A setting that is there is named with the file it came from.
@@ -25,40 +88,6 @@ class Reader {
                                                                                     : std::string();
     errors_.push_back((file.empty() ? "" : file + ": ") + "setting '" + std::string(key) + "' " +
                       why);
-  }
-
-  std::string text(const char* key) {
-    const nlohmann::json* v = get(key);
-    if (!v) return "";
-    if (!v->is_string()) {
-      fail(key, "must be a text");
-      return "";
-    }
-    return v->get<std::string>();
-  }
-
-  std::string ad_unit(const char* key) {
-    size_t before = errors_.size();
-    std::string id = text(key);
-    if (errors_.size() != before) return "";
-    bool hex = id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
-    if (!hex) {
-      fail(key, "must be 32 lowercase hexadecimal digits, not '" + id + "'");
-      return "";
-    }
-    return id;
-  }
-
-  std::string address(const char* key) {
-    size_t before = errors_.size();
-    std::string url = text(key);
-    if (errors_.size() != before) return "";
-    if (!stage::Browser::allowed(url)) {
-      fail(key,
-           "must be an https:// or store (market://, itms-apps://) address, not '" + url + "'");
-      return "";
-    }
-    return url;
   }
 
  private:
@@ -73,21 +102,15 @@ SettingsCheck read_game_settings(const nlohmann::json& settings, const FileOf& f
   SettingsCheck out;
   Reader r(settings, out.errors, file_of);
   GameSettings& g = out.values;
-  g.banner_ad_unit = r.ad_unit("banner_ad_unit");
-  g.interstitial_ad_unit = r.ad_unit("interstitial_ad_unit");
-  g.rewarded_video_ad_unit = r.ad_unit("rewarded_video_ad_unit");
-  if (const nlohmann::json* p = r.get("banner_position")) {
-    if (auto pos = stage::parse_banner_position(*p))
-      g.banner_position = *pos;
-    else
-      r.fail("banner_position",
-             "must be one of TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, "
-             "BottomRight (or 0 to 6)");
-  }
-  g.privacy_document_url = r.address("privacy_document_url");
-  g.privacy_page_url = r.address("privacy_page_url");
-  g.game_store_url = r.address("game_store_url");
-  g.maker_store_url = r.address("maker_store_url");
+  g.banner_ad_unit = r.text("banner_ad_unit");
+  g.interstitial_ad_unit = r.text("interstitial_ad_unit");
+  g.rewarded_video_ad_unit = r.text("rewarded_video_ad_unit");
+  if (const nlohmann::json* p = r.get("banner_position"))
+    g.banner_position = *stage::parse_banner_position(*p);
+  g.privacy_document_url = r.text("privacy_document_url");
+  g.privacy_page_url = r.text("privacy_page_url");
+  g.game_store_url = r.text("game_store_url");
+  g.maker_store_url = r.text("maker_store_url");
   return out;
 }
 

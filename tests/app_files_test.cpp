@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/app_run.h"
 
@@ -24,10 +26,21 @@ int occurrences(const std::string& text, const std::string& part) {
 struct Sandbox {
   Sandbox() : dir(app_test::make_temp_dir()) {
     fs::copy(YUM_TEST_ASSETS "/sdl", dir + "/assets", fs::copy_options::recursive);
+    fs::copy_file(YUM_SOURCE_ASSETS "/settings.json", dir + "/assets/settings.json");
   }
   ~Sandbox() { fs::remove_all(dir); }
   void write(const std::string& relative, const std::string& text) const {
     std::ofstream(dir + "/" + relative, std::ios::trunc) << text;
+  }
+  // Sets one entry of a JSON file of the assets to `value`.
+  void set_entry(const std::string& relative, const std::string& key,
+                 const nlohmann::json& value) const {
+    const std::string path = dir + "/" + relative;
+    fs::create_directories(fs::path(path).parent_path());
+    nlohmann::json j = nlohmann::json::object();
+    if (fs::exists(path)) j = nlohmann::json::parse(std::ifstream(path));
+    j[key] = value;
+    write(relative, j.dump(2));
   }
   app_test::Run run(const std::string& args) const {
     return run_yumstreet("--assets " + dir + "/assets --prefs " + dir + "/prefs.json " + args,
@@ -68,6 +81,106 @@ TEST(AppFiles, ABrokenShippedFileStopsTheGameWithOneMessage) {
       EXPECT_EQ(r.err.find("unknown sound"), std::string::npos) << r.err;
     }
   }
+}
+
+// One row per kind of damage to an entry: --check-scenes names the file, the entry and the field
+// once, and fails.
+TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
+  using nlohmann::json;
+  struct Case {
+    const char* file;  // under the sandbox
+    const char* entry;
+    json value;
+    std::string message;  // after the sandbox folder
+  };
+  const json rect = {{"shape", "rect"}, {"fill", "#e03030"}};
+  auto sprite = [](json layer) { return json{{"size", {2, 1}}, {"layers", {std::move(layer)}}}; };
+  auto with = [](json layer, const char* key, json value) {
+    layer[key] = std::move(value);
+    return layer;
+  };
+  const std::string red = "/assets/sprites.json: sprite 'fixture/red', field ";
+  const std::string chime = "/assets/sounds.json: sound 'chime', field ";
+  const Case cases[] = {
+      {"assets/sprites.json", "fixture/red", sprite(with(rect, "fill", {1, 1, 1})),
+       red + "'layers[0].fill': bad colour [1,1,1]"},
+      {"assets/sprites.json", "fixture/red",
+       sprite(with(with(rect, "shape", "rounded_rect"), "outline_width", -3.5e38)),
+       red + "'layers[0].outline_width': must be a number, got -3.5e+38"},
+      {"assets/sprites.json", "fixture/red",
+       sprite(with(with(rect, "shape", "rounded_rect"), "radius", "Infinity")),
+       red + "'layers[0].radius': must be a number, got \"Infinity\""},
+      {"assets/sprites.json", "fixture/red", sprite({{"image", "."}}),
+       red + "'layers[0].image': image file '.' is a folder, not a file"},
+      {"assets/sprites.json", "fixture/red",
+       sprite({{"emoji", "\xF0\x9F\x8D\x94"}, {"shape", "rect"}}),
+       red + "'layers[0]': has one kind, found both"},
+      {"assets/sprites.json", "fixture/red", sprite({{"fill", "#fff"}}),
+       red + "'layers[0]': has no kind"},
+      {"assets/sprites.json", "fixture/red", json{{"layers", {rect}}}, red + "'size': is missing"},
+      {"assets/sprites.json", "fixture/red", sprite(with(rect, "opacity", 0.5)),
+       red + "'layers[0].opacity': unknown key, left out"},
+      {"assets/sounds.json", "chime", json{{"tune", nullptr}},
+       chime + "'tune': expected an object"},
+      {"assets/sounds.json", "chime", json{{"noise", {{"duration", 0.2}, {"release", {0.25}}}}},
+       chime + "'noise.release': must be a number"},
+      {"assets/sounds.json", "chime", json{{"tune", {{"notes", {"C5:0.1"}}, {"volume", -1e308}}}},
+       chime + "'tune.volume': must be between 0 and 1"},
+      {"assets/sounds.json", "chime", json{{"tone", {{"freq", 440}}}},
+       chime + "'tone.duration': is missing"},
+      {"assets/sounds.json", "chime", json{{"tune", {{"notes", {"C10:0.1"}}}}},
+       chime + "'tune.notes': bad note name 'C10'"},
+      {"assets/sounds.json", "chime", json{{"file", "sounds/gone.wav"}},
+       chime + "'file': 'sounds/gone.wav' does not exist"},
+      {"assets/sounds.json", "chime",
+       json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"Loop", true}},
+       chime + "'Loop': unknown key, left out (did you mean 'loop'?)"},
+      {"assets/settings.json", "game_store", "market://details?id=x",
+       "/assets/settings.json: setting 'game_store': unknown key, left out (did you mean "
+       "'game_store_url'?)"},
+      {"assets/settings.json", "banner_position", "",
+       "/assets/settings.json: setting 'banner_position': must be one of"},
+      {"config/yumstreet/settings.json", "interstitial_ad_unit", "",
+       "/config/yumstreet/settings.json: setting 'interstitial_ad_unit': must be 32 lowercase "
+       "hexadecimal digits, not \"\"; the shipped value is used"},
+      {"assets/scenes/build.json",
+       "scenes",
+       {{{"index", 0}, {"name", "Fixture"}, {"file", "fixture.json"}, {"Index", 1}}},
+       "/assets/scenes/build.json: scenes[0], field 'Index': unknown key, left out (did you "
+       "mean 'index'?)"},
+      {"assets/scenes/build.json",
+       "scenes",
+       {{{"index", 0}, {"name", "Fixture"}, {"file", "Fixture.json"}}},
+       "/assets/scenes/build.json: scenes[0], field 'file': 'Fixture.json' does not exist (the "
+       "folder has 'fixture.json')"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Sandbox box;
+    box.set_entry(c.file, c.entry, c.value);
+    auto r = box.run("--check-scenes");
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string message = box.dir + c.message;
+    EXPECT_EQ(occurrences(r.err, message), 1) << r.err;
+    // The one problem, nothing more.
+    EXPECT_TRUE(r.out.find(" 1 error(s), 0 warning(s)") != std::string::npos ||
+                r.out.find(" 0 error(s), 1 warning(s)") != std::string::npos)
+        << r.out;
+    // The game goes on without the entry, except a scene it cannot find; a setting's or the
+    // build list's problem is said as it starts.
+    auto game = box.run("--headless --frames 2");
+    const bool missing_scene = c.message.find("does not exist (the folder") != std::string::npos;
+    EXPECT_EQ(game.code, missing_scene ? 1 : 0) << game.err;
+    if (c.message.find("settings.json") != std::string::npos ||
+        c.message.find("build.json") != std::string::npos) {
+      EXPECT_EQ(occurrences(game.err, message), 1) << game.err;
+    }
+  }
+  // The fixture itself passes.
+  Sandbox box;
+  auto r = box.run("--check-scenes");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("1 scene(s) checked, 0 error(s), 0 warning(s)"), std::string::npos) << r.out;
 }
 
 TEST(AppFiles, BrokenUserFilesAreReportedOnceAndTheGameGoesOn) {
@@ -114,6 +227,18 @@ TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
       {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"down\",0,1e39,0]]}\n",
        ": line 2, field 'events[0]': an event is [kind, finger, x, y]"},
       {header + "\n" + deep + "\n", ": line 2: nested deeper than 100 levels"},
+      {"\n  \n\n", ": line 1: expected the header {\"yumstreet_input\": 1, ...}"},
+      {R"({"yumstreet_input":0,"seed":7,"scene":"0"})"
+       "\n{\"frame\":1,\"dt\":0.016,\"events\":[]}\n",
+       ": line 1, field 'yumstreet_input': version 0 is not one this program reads (it reads 1)"},
+      {header + "\n{\"frame\":true,\"dt\":0.016,\"events\":[]}\n",
+       ": line 2, field 'frame': expected a whole number"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[]}\n\n" +
+           "{\"frame\":3,\"dt\":0.016,\"events\":[]}\n",
+       ": line 4, field 'frame': expected frame 2, not 3 (frames rise by one)"},
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"finger_down\",-2,0,0]]}\n",
+       ": line 2, field 'events[0]': an event is [kind, finger, x, y] with a finger number that "
+       "is a whole number 0 or more"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -122,6 +247,9 @@ TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
     auto r = box.run("--headless --replay " + box.dir + "/input.jsonl");
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(occurrences(r.err, box.dir + "/input.jsonl" + c.message), 1) << r.err;
+    // Refused before the run: nothing of the game was started.
+    EXPECT_FALSE(fs::exists(box.dir + "/prefs.json"));
+    EXPECT_EQ(r.out, "");
   }
   // A FIFO with no writer is refused at once instead of waited on.
   Sandbox box;

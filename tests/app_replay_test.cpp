@@ -77,6 +77,10 @@ TEST(AppReplay, ReplayHeadlessEndsInTheRecordedState) {
   const std::string record = dir + "/input.jsonl";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The window writes its log in a folder of the test's own, not the player's.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  const std::string player_state = state ? state : "";
+  setenv("XDG_STATE_HOME", (dir + "/state").c_str(), 1);
 
   app::Options rec;
   rec.assets = YUM_TEST_ASSETS "/sdl_replay";
@@ -105,6 +109,10 @@ TEST(AppReplay, ReplayHeadlessEndsInTheRecordedState) {
   }
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");
+  if (state)
+    setenv("XDG_STATE_HOME", player_state.c_str(), 1);
+  else
+    unsetenv("XDG_STATE_HOME");
   // The input did reach the game: the pick moved the probe away and both holds released.
   EXPECT_EQ(recorded.picks, 2);
   EXPECT_EQ(recorded.releases, recorded.picks);

@@ -1,6 +1,8 @@
 #include "engine/core/scene_manager.h"
 
+#include <cctype>
 #include <climits>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
@@ -13,6 +15,28 @@ namespace stage {
 namespace {
 constexpr size_t kLongestSceneName = 200;  // bytes
 constexpr size_t kLongestSceneFile = 1024;
+
+// A listed scene file must be there, so that a missing one is found as the game starts, not
+// when a child reaches the scene. A name that differs only in case says what the folder has.
+bool scene_file_exists(const std::string& folder, const std::string& file, std::string& why) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = fs::path(folder) / file;
+  if (fs::is_regular_file(path, ec)) return true;
+  why = "'" + file + "' " + (fs::exists(path, ec) ? "is not a regular file" : "does not exist");
+  const auto lowered = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string wanted = lowered(path.filename().string());
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (lowered(it->path().filename().string()) == wanted) {
+      why += " (the folder has '" + it->path().filename().string() + "')";
+      break;
+    }
+  return false;
+}
+
 }  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {
@@ -34,13 +58,18 @@ SceneManager::SceneManager(World& world) : world_(world) {
   for (size_t i = 0; i < list.size(); ++i) {
     EntryReader read(list[i], file + ": scenes[" + std::to_string(i) + "]", build_errors_);
     if (!read.object()) continue;
+    read.unknown_keys({"index", "name", "file"}, build_warnings_);
     long long index = 0;
     std::string name, path, why;
     read.whole("index", 0, INT_MAX, index, true);
     if (read.text("name", kLongestSceneName, name, true) && name.empty())
       read.fail("name", "is empty");
-    if (read.text("file", kLongestSceneFile, path, true) && !path_stays_inside(path, why))
-      read.fail("file", why);
+    if (read.text("file", kLongestSceneFile, path, true)) {
+      if (!path_stays_inside(path, why))
+        read.fail("file", why);
+      else if (!scene_file_exists(world.config().assets_dir + "/scenes", path, why))
+        read.fail("file", why);
+    }
     if (read.failures() > 0) continue;
     // One index or one name for two scenes would make a load depend on the order listed.
     if (const BuildEntry* other = entry(static_cast<int>(index))) {

@@ -23,6 +23,8 @@ class SceneManager {
 
   const std::vector<BuildEntry>& build_list() const { return build_; }
   const std::vector<std::string>& build_errors() const { return build_errors_; }
+  // Unknown keys of the build list's entries, each left out.
+  const std::vector<std::string>& build_warnings() const { return build_warnings_; }
   const BuildEntry* entry(int index) const;
   const BuildEntry* entry(const std::string& name) const;
 
@@ -57,6 +59,7 @@ class SceneManager {
   World& world_;
   std::vector<BuildEntry> build_;
   std::vector<std::string> build_errors_;
+  std::vector<std::string> build_warnings_;
   std::optional<Request> pending_;
   std::string fallback_;
   std::string failed_;  // the scene whose load failed last

@@ -66,15 +66,18 @@ World::World(WorldConfig config)
   g_current = this;
   log_.set_echo(config_.echo_log);
   log_.set_targets(config_.log_to);
-  prefs_ = std::make_unique<Prefs>(config_.prefs_path.empty() ? Prefs::default_path()
-                                                              : config_.prefs_path);
+  prefs_ = std::make_unique<Prefs>(
+      config_.prefs_path.empty() ? Prefs::default_path() : config_.prefs_path,
+      config_.prefs_read_only);
   if (!prefs_->load_warning().empty()) log_warning(prefs_->load_warning());
   catalogues_ = std::make_unique<Catalogues>(config_.assets_dir);
   for (const auto& e : catalogues_->errors()) log_error(e);
+  for (const auto& w : catalogues_->warnings()) log_warning(w);
   scene_ = std::make_unique<Scene>("empty", -1);
   persistent_ = std::make_unique<Scene>("persistent", -1);
   scenes_ = std::make_unique<SceneManager>(*this);
   for (const auto& e : scenes_->build_errors()) log_error(e);
+  for (const auto& w : scenes_->build_warnings()) log_warning(w);
   input_ = std::make_unique<Input>();
   pointer_ = std::make_unique<PointerSystem>();
   tweens_ = std::make_unique<TweenSystem>();

@@ -26,7 +26,8 @@ struct Services;
 
 struct WorldConfig {
   std::string assets_dir = YUM_SOURCE_ASSETS;
-  std::string prefs_path;  // empty: the user's data folder
+  std::string prefs_path;        // empty: the user's data folder
+  bool prefs_read_only = false;  // read the file, never write or move it (tool runs)
   uint64_t seed = 1;
   bool echo_log = true;
   LogTargets log_to;  // where echoed lines go

@@ -1,11 +1,14 @@
 #include "engine/data/catalogues.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/data/setting_rules.h"
+#include "engine/services/audio_synth.h"
 
 namespace stage {
 
@@ -33,6 +36,17 @@ FileState read_object_file(const std::string& file, const std::string& holds, nl
   return FileState::Ok;
 }
 
+// Why the game cannot use a setting: not one it reads, or a value its reader refuses.
+std::string setting_problem(const std::string& key, const nlohmann::json& value) {
+  const SettingRule* rule = find_setting_rule(key);
+  if (!rule) {
+    std::vector<std::string> known;
+    for (const SettingRule& r : setting_rules()) known.push_back(r.key);
+    return unknown_key_message(key, known);
+  }
+  return rule->problem ? rule->problem(value) : "";
+}
+
 // [a, b] of numbers a float holds, both positive when asked.
 bool read_pair(EntryReader& read, const char* key, bool positive, Vec2& out) {
   const nlohmann::json* v = read.find(key);
@@ -50,24 +64,124 @@ bool read_pair(EntryReader& read, const char* key, bool positive, Vec2& out) {
   return false;
 }
 
-// What can be told of the layers without drawing them: where their files are and how much
-// text they hold.
-void check_layers(EntryReader& read, const nlohmann::json& layers) {
+// What can be told of the layers without drawing them: each is one kind, holds only that
+// kind's keys (others are warned of and left out of `kept`), and its files stay in the folder.
+void check_layers(EntryReader& read, const nlohmann::json& layers, nlohmann::json& kept,
+                  std::vector<std::string>& warnings) {
   for (size_t i = 0; i < layers.size(); ++i) {
     const nlohmann::json& layer = layers[i];
-    if (!layer.is_object()) continue;  // the renderer names what is wrong with it
-    const std::string at = "layers[" + std::to_string(i) + "].";
+    const std::string at = "layers[" + std::to_string(i) + "]";
+    if (!layer.is_object()) {
+      read.fail(at, "expected an object, not " + std::string(layer.type_name()));
+      continue;
+    }
+    std::string kind, second;
+    for (const std::string& k : sprite_layer_kinds())
+      if (layer.contains(k)) (kind.empty() ? kind : second) = k;
+    if (!second.empty()) {
+      read.fail(at, "has one kind, found both '" + kind + "' and '" + second + "'");
+      continue;
+    }
+    if (kind.empty()) {
+      read.fail(at, "has no kind: it needs one of 'emoji', 'shape', 'text' or 'image'");
+      continue;
+    }
+    for (auto& [key, value] : layer.items()) {
+      const std::vector<std::string>& known = sprite_layer_keys(kind);
+      if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+      read.warn(warnings, at + "." + key, unknown_key_message(key, known));
+      kept[i].erase(key);
+    }
     std::string why;
     if (auto it = layer.find("image");
         it != layer.end() && it->is_string() && !path_stays_inside(it->get<std::string>(), why))
-      read.fail(at + "image", why);
+      read.fail(at + ".image", why);
     if (auto it = layer.find("text"); it != layer.end() && it->is_string() &&
                                       it->get_ref<const std::string&>().size() > kLongestSpriteText)
-      read.fail(at + "text", "is longer than " + std::to_string(kLongestSpriteText) + " bytes");
+      read.fail(at + ".text", "is longer than " + std::to_string(kLongestSpriteText) + " bytes");
   }
 }
 
+// Field and reason of a synthesiser message: "tone: 'duration' is missing" is field
+// "tone.duration", "is missing".
+void split_recipe_error(const std::string& error, std::string& field, std::string& why) {
+  const size_t colon = error.find(": ");
+  const std::string kind = colon == std::string::npos ? "" : error.substr(0, colon);
+  why = colon == std::string::npos ? error : error.substr(colon + 2);
+  field = kind == "sound" ? "" : kind;
+  if (why.size() > 2 && why[0] == '\'') {
+    const size_t close = why.find('\'', 1);
+    if (close != std::string::npos && close + 1 < why.size()) {
+      field += "." + why.substr(1, close - 1);
+      why = why.substr(close + 2);
+    }
+  } else if (kind == "tune" && why.find("note") != std::string::npos) {
+    field += ".notes";
+  }
+}
+
+constexpr int kCheckRate = 8000;  // samples per second: a recipe's faults do not depend on it
+
+// A clip's recipe as the audio back end will read it: unknown keys are warned of and left
+// out, then it must synthesise, or name a file that is there.
+bool check_recipe(EntryReader& read, const std::string& dir, const nlohmann::json& def,
+                  nlohmann::json& kept, double& seconds, std::vector<std::string>& warnings) {
+  read.unknown_keys(recipe_keys(), warnings, &kept);
+  for (const char* kind : {"tone", "noise", "tune"}) {
+    auto it = def.find(kind);
+    if (it == def.end() || !it->is_object()) continue;
+    for (auto& [key, value] : it->items()) {
+      const std::vector<std::string>& known = recipe_kind_keys(kind);
+      if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+      read.warn(warnings, std::string(kind) + "." + key, unknown_key_message(key, known));
+      kept[kind].erase(key);
+    }
+  }
+  std::string error, field, why;
+  seconds = static_cast<double>(synthesise(kept, kCheckRate, error).size()) / kCheckRate;
+  if (!error.empty()) {
+    split_recipe_error(error, field, why);
+    field.empty() ? read.fail_entry(why) : read.fail(field, why);
+    return false;
+  }
+  const nlohmann::json* file = read.find("file");
+  if (!file) return true;
+  const std::string name = file->get<std::string>();
+  if (!path_stays_inside(name, why)) {
+    read.fail("file", why);
+    return false;
+  }
+  std::string bytes;
+  const std::string path = dir + "/" + name;
+  const ReadResult r = read_regular_file(path, kMediaFileLimit, bytes, why);
+  if (r == ReadResult::Ok) return true;
+  read.fail("file", "'" + name + "' " + why + " (looked at " + path + ")");
+  return false;
+}
+
 }  // namespace
+
+const std::vector<std::string>& sprite_layer_kinds() {
+  static const std::vector<std::string> kinds = {"emoji", "shape", "text", "image"};
+  return kinds;
+}
+
+const std::vector<std::string>& sprite_layer_keys(const std::string& kind) {
+  static const std::map<std::string, std::vector<std::string>> keys = {
+      {"emoji", {"emoji", "size"}},
+      {"shape", {"shape", "fill", "outline", "outline_width", "radius", "size"}},
+      {"text", {"text", "color", "font_size"}},
+      {"image", {"image", "size"}},
+  };
+  static const std::map<std::string, std::vector<std::string>> with_common = [] {
+    std::map<std::string, std::vector<std::string>> all = keys;
+    for (auto& [kind, list] : all) list.insert(list.end(), {"offset", "scale", "rotation", "tint"});
+    return all;
+  }();
+  static const std::vector<std::string> none;
+  auto it = with_common.find(kind);
+  return it == with_common.end() ? none : it->second;
+}
 
 Catalogues::Catalogues(std::string assets_dir) : dir_(std::move(assets_dir)), data_(load(dir_)) {}
 
@@ -100,14 +214,16 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
       Sprite s;
       s.path = path;
       s.name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+      read.unknown_keys({"size", "pivot", "layers"}, data->warnings);
+      if (!read.find("size")) read.fail("size", "is missing");
       read_pair(read, "size", true, s.size);
       read_pair(read, "pivot", false, s.pivot);
       if (const nlohmann::json* layers = read.find("layers")) {
         if (layers->is_array()) {
-          const int before = read.failures();
-          check_layers(read, *layers);
-          // A sprite whose layers are refused is drawn as nothing, and reported only here.
-          if (read.failures() == before) s.layers = *layers;
+          nlohmann::json kept = *layers;
+          check_layers(read, *layers, kept, data->warnings);
+          // A sprite that is refused is drawn as nothing, and reported only here.
+          if (read.failures() == 0) s.layers = std::move(kept);
         } else {
           read.fail("layers", "expected a list");
         }
@@ -132,14 +248,13 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
       // A broken clip is kept, silent, so that scenes naming it still load.
       if (read.object()) {
         read.boolean("loop", c.loop, false);
-        const nlohmann::json* file = read.find("file");
-        std::string why;
-        if (file && file->is_string() && !path_stays_inside(file->get<std::string>(), why))
-          read.fail("file", why);
-        if (read.failures() == 0)
-          c.recipe = def;
-        else
+        nlohmann::json kept = def;
+        if (read.failures() == 0 && check_recipe(read, dir, def, kept, c.seconds, data->warnings)) {
+          c.recipe = std::move(kept);
+        } else {
           c.loop = false;
+          c.seconds = 0;
+        }
       }
       data->sounds[name] = std::move(c);
     }
@@ -150,15 +265,34 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
   state = read_object_file(settings_file, "settings", settings, error);
   if (state == FileState::Unusable) unusable(error);
   if (state == FileState::Ok) {
-    data->settings = settings;
-    for (auto& [k, v] : settings.items()) data->setting_files[k] = settings_file;
+    for (auto& [k, v] : settings.items()) {
+      const std::string why = setting_problem(k, v);
+      if (!why.empty())
+        (find_setting_rule(k) ? data->errors : data->warnings)
+            .push_back(settings_file + ": setting '" + k + "': " + why);
+      if (!find_setting_rule(k)) continue;
+      data->settings[k] = v;
+      data->setting_files[k] = settings_file;
+    }
+    for (const SettingRule& rule : setting_rules())
+      if (rule.required && !settings.contains(rule.key))
+        data->errors.push_back(settings_file + ": setting '" + rule.key + "': is missing");
   }
-  // The user's own file overrides key by key; a broken one is reported and left out.
+  // The user's own file overrides key by key; a broken one is reported and left out, and so
+  // is a value the game cannot use: the shipped one stays.
   nlohmann::json user;
   state = read_object_file(user_file, "settings", user, error);
   if (state == FileState::Unusable) data->errors.push_back(error + "; the file is ignored");
   if (state == FileState::Ok) {
     for (auto& [k, v] : user.items()) {
+      if (const std::string why = setting_problem(k, v); !why.empty()) {
+        const bool shipped = data->settings.contains(k);
+        data->warnings.push_back(user_file + ": setting '" + k + "': " + why +
+                                 (!find_setting_rule(k) ? ""
+                                  : shipped             ? "; the shipped value is used"
+                                                        : "; it is left out"));
+        continue;
+      }
       data->settings[k] = v;
       data->setting_files[k] = user_file;
     }

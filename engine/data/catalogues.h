@@ -19,6 +19,11 @@ struct Sprite {
   nlohmann::json layers;   // drawn in order by the back end
 };
 
+// The kinds a sprite layer may be, and the keys a layer of one kind may hold (its own and the
+// common offset, scale, rotation and tint); empty for an unknown kind.
+const std::vector<std::string>& sprite_layer_kinds();
+const std::vector<std::string>& sprite_layer_keys(const std::string& kind);
+
 // The longest text a sprite's text layer may hold (bytes).
 constexpr size_t kLongestSpriteText = 1000;
 
@@ -26,6 +31,7 @@ struct SoundClip {
   std::string name;
   nlohmann::json recipe;  // null for a clip whose entry is broken: it stays silent
   bool loop = false;
+  double seconds = 0;  // how long one play lasts; 0 when not known before it is loaded (a file)
 };
 
 class Catalogues {
@@ -43,6 +49,9 @@ class Catalogues {
   std::string setting_file(const std::string& key) const;
   // Every problem found, each naming its file (and entry and field).
   const std::vector<std::string>& errors() const { return data_->errors; }
+  // Problems that leave the entry usable, such as an unknown key (left out), each naming its
+  // file, entry and field.
+  const std::vector<std::string>& warnings() const { return data_->warnings; }
   // Those of the errors that leave a shipped file unusable as a whole (unreadable, not JSON,
   // not an object): the game cannot run on it.
   const std::vector<std::string>& file_errors() const { return data_->file_errors; }
@@ -57,6 +66,7 @@ class Catalogues {
     nlohmann::json settings = nlohmann::json::object();
     std::map<std::string, std::string> setting_files;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
     std::vector<std::string> file_errors;
     bool sprites_unusable = false;
     bool sounds_unusable = false;

@@ -1,8 +1,85 @@
 #include "engine/data/entry_reader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/json_number.h"
 
 namespace stage {
+
+namespace {
+
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Letters to add, drop or change to turn a into b.
+size_t edit_distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::string closest_key(const std::string& key, const std::vector<std::string>& known) {
+  const std::string low = lowered(key);
+  // A key that is the start of one known key ("game_store" of "game_store_url") means it.
+  std::string start;
+  int starts = 0;
+  for (const std::string& k : known)
+    if (low.size() >= 3 && lowered(k).rfind(low, 0) == 0) {
+      start = k;
+      ++starts;
+    }
+  if (starts == 1) return start;
+  std::string best;
+  size_t best_distance = 0;
+  for (const std::string& k : known) {
+    const std::string other = lowered(k);
+    const size_t d = edit_distance(low, other);
+    if (d <= std::max<size_t>(1, std::min(low.size(), other.size()) / 3) &&
+        (best.empty() || d < best_distance)) {
+      best = k;
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+std::string unknown_key_message(const std::string& key, const std::vector<std::string>& known) {
+  const std::string close = closest_key(key, known);
+  return "unknown key, left out" + (close.empty() ? "" : " (did you mean '" + close + "'?)");
+}
+
+bool EntryReader::unknown_keys(const std::vector<std::string>& known,
+                               std::vector<std::string>& warnings, nlohmann::json* kept,
+                               const std::string& prefix) {
+  if (!entry_.is_object()) return true;
+  bool none = true;
+  for (auto& [key, value] : entry_.items()) {
+    if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+    warn(warnings, prefix + key, unknown_key_message(key, known));
+    if (kept && kept->is_object()) kept->erase(key);
+    none = false;
+  }
+  return none;
+}
+
+void EntryReader::warn(std::vector<std::string>& warnings, const std::string& field,
+                       const std::string& why) const {
+  warnings.push_back(where_ + ", field '" + field + "': " + why);
+}
 
 void EntryReader::fail(const std::string& field, const std::string& why) {
   errors_.push_back(where_ + ", field '" + field + "': " + why);

@@ -31,7 +31,7 @@ std::string Prefs::default_path() {
   return base + "/yumstreet/prefs.json";
 }
 
-Prefs::Prefs(std::string path) : path_(std::move(path)) {
+Prefs::Prefs(std::string path, bool read_only) : path_(std::move(path)), read_only_(read_only) {
   load();
 }
 
@@ -88,8 +88,12 @@ void Prefs::load() {
   // without the values that cannot be held.
   std::string reason = bad[0];
   if (bad.size() > 1) reason += ", and " + std::to_string(bad.size() - 1) + " more";
-  const std::string aside = aside_path();
   warning_ = "preferences file '" + path_ + "' is damaged (" + reason + "); ";
+  if (read_only_) {
+    warning_ += "this run only reads it and leaves it as it is";
+    return;
+  }
+  const std::string aside = aside_path();
   std::string error;
   if (!write_file(aside, text, false, error)) {
     // Without a copy nothing is written over the file: the values live for this run only.
@@ -103,6 +107,11 @@ void Prefs::load() {
 
 void Prefs::move_aside(const std::string& reason) {
   // Keep the damaged file for whoever wants to look at it; never overwrite it silently.
+  if (read_only_) {
+    warning_ = "preferences file '" + path_ + "' is damaged (" + reason +
+               "); this run only reads it, leaves it as it is and starts from empty values";
+    return;
+  }
   std::error_code ec;
   const std::string aside = aside_path();
   fs::rename(path_, aside, ec);
@@ -139,6 +148,7 @@ bool Prefs::write_file(const std::string& path, const std::string& text, bool re
 }
 
 bool Prefs::write() {
+  if (read_only_) return true;  // kept for this run only
   std::error_code ec;
   fs::path p(path_);
   if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);

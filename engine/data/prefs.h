@@ -10,7 +10,9 @@ class Prefs {
  public:
   // Reads the file (empty reads as no values); a damaged one is kept aside as
   // "<file>.damaged" before anything is written over it, and `load_warning` says where and why.
-  explicit Prefs(std::string path);
+  // A read-only store reads the file but never writes, copies or moves it: its changes last
+  // for the run only (a tool run beside the game, such as a screenshot).
+  explicit Prefs(std::string path, bool read_only = false);
 
   int get(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) > 0; }
@@ -37,6 +39,7 @@ class Prefs {
   std::string warning_;
   std::string write_error_;
   bool keep_file_ = false;  // damaged and not set aside: never written over
+  bool read_only_ = false;
 };
 
 }  // namespace stage

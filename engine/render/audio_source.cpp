@@ -19,11 +19,9 @@ void AudioSource::describe(ClassInfo<AudioSource>& c) {
 
 STAGE_REGISTER(AudioSource)
 
+// A clip whose length is not known from its recipe (a file) counts as one second.
 double clip_duration(ClipRef clip) {
-  if (!clip || !clip->recipe.is_object()) return 1;
-  auto it = clip->recipe.find("duration");
-  if (it == clip->recipe.end() || !it->is_number() || it->get<double>() <= 0) return 1;
-  return it->get<double>();
+  return clip && clip->seconds > 0 ? clip->seconds : 1;
 }
 
 void AudioSource::send(AudioEvent::Kind kind, ClipRef c, float v, bool looping) {

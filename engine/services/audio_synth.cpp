@@ -180,7 +180,7 @@ void render_wave(std::vector<int16_t>& out, const Voice& voice, double f0, doubl
 
 bool synth_tone(const json& t, int sample_rate, std::vector<int16_t>& out, std::string& error) {
   if (!t.is_object()) return fail(error, "tone: expected an object");
-  if (!check_keys(t, "tone", {"freq", "duration", "wave", "attack", "release", "volume"}, error)) {
+  if (!check_keys(t, "tone", recipe_kind_keys("tone"), error)) {
     return false;
   }
   const auto freq = t.find("freq");
@@ -224,7 +224,7 @@ class NoiseSource {
 
 bool synth_noise(const json& t, int sample_rate, std::vector<int16_t>& out, std::string& error) {
   if (!t.is_object()) return fail(error, "noise: expected an object");
-  if (!check_keys(t, "noise", {"duration", "attack", "release", "volume", "lowpass"}, error)) {
+  if (!check_keys(t, "noise", recipe_kind_keys("noise"), error)) {
     return false;
   }
   double duration = 0;
@@ -292,7 +292,7 @@ bool parse_note(const json& note, double& freq, double& seconds, std::string& er
 
 bool synth_tune(const json& t, int sample_rate, std::vector<int16_t>& out, std::string& error) {
   if (!t.is_object()) return fail(error, "tune: expected an object");
-  if (!check_keys(t, "tune", {"notes", "wave", "attack", "release", "volume"}, error)) {
+  if (!check_keys(t, "tune", recipe_kind_keys("tune"), error)) {
     return false;
   }
   const auto notes = t.find("notes");
@@ -336,6 +336,21 @@ bool synth_tune(const json& t, int sample_rate, std::vector<int16_t>& out, std::
 }
 
 }  // namespace
+
+const std::vector<std::string>& recipe_keys() {
+  static const std::vector<std::string> keys = {"tone", "noise", "tune", "file", "loop"};
+  return keys;
+}
+
+const std::vector<std::string>& recipe_kind_keys(const std::string& kind) {
+  static const std::vector<std::string> tone = {"freq",   "duration", "wave",
+                                                "attack", "release",  "volume"};
+  static const std::vector<std::string> noise = {"duration", "attack", "release", "volume",
+                                                 "lowpass"};
+  static const std::vector<std::string> tune = {"notes", "wave", "attack", "release", "volume"};
+  static const std::vector<std::string> none;
+  return kind == "tone" ? tone : kind == "noise" ? noise : kind == "tune" ? tune : none;
+}
 
 std::vector<int16_t> synthesise(const json& recipe, int sample_rate, std::string& error) {
   error.clear();

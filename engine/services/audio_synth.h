@@ -24,6 +24,11 @@ namespace stage {
 // audio back end loads files itself.
 std::vector<int16_t> synthesise(const nlohmann::json& recipe, int sample_rate, std::string& error);
 
+// The keys a recipe may hold at its top (its kind and "loop"), and those within one kind (none
+// for "file", which is a path).
+const std::vector<std::string>& recipe_keys();
+const std::vector<std::string>& recipe_kind_keys(const std::string& kind);
+
 // The recipe's "loop" flag (false when absent or not a boolean).
 bool is_looping(const nlohmann::json& recipe);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/data/setting_rules.h"
 #include "engine/input/input.h"
 
 namespace stage {
@@ -186,6 +187,16 @@ void LocalAdsSdk::do_show_consent_dialog() {
   card.button = "OK";
   if (open_card(std::move(card))) consent_dialog_.reset();
 }
+
+namespace {
+
+const SettingRulesAdded kRules({{"stand_in_adverts", false, [](const nlohmann::json& v) {
+                                   return v == "shown" || v == "hidden"
+                                              ? std::string()
+                                              : "must be \"shown\" or \"hidden\", not " + v.dump();
+                                 }}});
+
+}  // namespace
 
 bool read_stand_in_adverts(const nlohmann::json& settings, bool& shown, std::string& error) {
   shown = false;

@@ -173,6 +173,32 @@ TEST(Prefs, ValuesThatCannotBeHeldAreReportedAndTheOtherKeysKept) {
   }
 }
 
+TEST(Prefs, AReadOnlyStoreReadsTheFileButNeverChangesIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int coins;  // as read
+  };
+  const Case cases[] = {
+      {"good", R"({ "Coins": 7 })", 7},
+      {"not JSON", "{ oops", 0},
+      {"a value an int cannot hold", R"({ "Coins": 7, "big": 4294967296 })", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir d;
+    const std::string path = d.path + "/prefs.json";
+    std::ofstream(path) << c.text;
+    stage::Prefs p(path, true);
+    EXPECT_EQ(p.get("Coins"), c.coins);
+    p.add("Coins", 10);  // kept for the run
+    EXPECT_EQ(p.get("Coins"), c.coins + 10);
+    EXPECT_TRUE(p.write_error().empty());
+    EXPECT_EQ(read_file(path), c.text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
+  }
+}
+
 TEST(Prefs, AnEmptyFileReadsAsNoValuesAndStaysWhereItIs) {
   for (const char* text : {"", "\n  \n"}) {
     TempDir d;

@@ -50,7 +50,7 @@ class DataFiles : public ::testing::Test {
     ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
     write("sprites.json", R"({ "good/one": { "size": [1, 1], "layers": [ { "emoji": "🍔" } ] } })");
     write("sounds.json", R"({ "ding": { "tone": { "freq": 440, "duration": 0.1 } } })");
-    write("settings.json", R"({ "privacy_page_url": "https://yumstreet.example/privacy" })");
+    fs::copy_file(YUM_SOURCE_ASSETS "/settings.json", assets_ + "/settings.json");
     write("scenes/build.json",
           R"({ "scenes": [ { "index": 0, "name": "Menu", "file": "menu.json" } ] })");
     write("scenes/menu.json", R"({ "objects": [
@@ -81,11 +81,23 @@ struct CatalogueCase {
   std::string message;  // the start of the one error, after the folder
   bool whole_file;      // the file cannot be used at all
   std::function<void(Harness&)> outcome;
+  bool warning = false;  // the entry is still used: the message is a warning
 };
 
 TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
   auto in = [](const std::string& file, const std::string& text) {
     return [=](DataFiles& f) { f.write(file, text); };
+  };
+  // The shipped settings with one key set (or, for null, taken out).
+  auto setting = [](const std::string& key, const nlohmann::json& value) {
+    return [=](DataFiles& f) {
+      nlohmann::json j = nlohmann::json::parse(std::ifstream(f.assets_ + "/settings.json"));
+      if (value.is_null())
+        j.erase(key);
+      else
+        j[key] = value;
+      f.write("settings.json", j.dump(2));
+    };
   };
   const std::string deep_layer =
       R"({ "deep": { "size": [1, 1], "layers": )" + nested("[", "]", 10000) + " } }";
@@ -155,6 +167,74 @@ TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
        in("sounds.json", R"({ "ding": { "file": "../../../etc/passwd" } })"),
        "/sounds.json: sound 'ding', field 'file': '../../../etc/passwd' leaves its folder", false,
        [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"sprite without its size",
+       in("sprites.json", R"({ "good/one": { "layers": [ { "emoji": "🍔" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'size': is missing", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sprite("good/one")->layers.empty()); }},
+      {"layer of no kind",
+       in("sprites.json",
+          R"({ "good/one": { "size": [1, 1], "layers": [ { "tint": "#fff" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0]': has no kind: it needs one of", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sprite("good/one")->layers.empty()); }},
+      {"layer of two kinds",
+       in("sprites.json",
+          R"({ "good/one": { "size": [1, 1], "layers": [ { "shape": "rect", "emoji": "🍔" } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0]': has one kind, found both 'emoji' and "
+       "'shape'",
+       false, nullptr},
+      {"layer with a key of no kind", in("sprites.json", R"({ "good/one": { "size": [1, 1],
+            "layers": [ { "shape": "rect", "fill": "#fff", "opacity": 0.5 } ] } })"),
+       "/sprites.json: sprite 'good/one', field 'layers[0].opacity': unknown key, left out", false,
+       [](Harness& h) {
+         // The layer is drawn without it.
+         const auto& layers = h.world().catalogues().sprite("good/one")->layers;
+         ASSERT_EQ(layers.size(), 1u);
+         EXPECT_EQ(layers[0], (nlohmann::json{{"shape", "rect"}, {"fill", "#fff"}}));
+       },
+       true},
+      {"clip of a kind that is not an object", in("sounds.json", R"({ "ding": { "tune": null } })"),
+       "/sounds.json: sound 'ding', field 'tune': expected an object", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"clip field of the wrong type",
+       in("sounds.json", R"({ "ding": { "noise": { "duration": 0.2, "release": [0.25] } } })"),
+       "/sounds.json: sound 'ding', field 'noise.release': must be a number", false, nullptr},
+      {"clip field out of range",
+       in("sounds.json", R"({ "ding": { "tune": { "notes": ["C5:0.1"], "volume": -1e308 } } })"),
+       "/sounds.json: sound 'ding', field 'tune.volume': must be between 0 and 1", false, nullptr},
+      {"clip without a required field",
+       in("sounds.json", R"({ "ding": { "tone": { "freq": 440 } } })"),
+       "/sounds.json: sound 'ding', field 'tone.duration': is missing", false, nullptr},
+      {"note the synthesiser cannot play",
+       in("sounds.json", R"({ "ding": { "tune": { "notes": ["C10:0.1"] } } })"),
+       "/sounds.json: sound 'ding', field 'tune.notes': bad note name 'C10'", false, nullptr},
+      {"clip file that is not there",
+       in("sounds.json", R"({ "ding": { "file": "sounds/gone.wav" } })"),
+       "/sounds.json: sound 'ding', field 'file': 'sounds/gone.wav' does not exist", false,
+       [](Harness& h) { EXPECT_TRUE(h.world().catalogues().sound("ding")->recipe.is_null()); }},
+      {"clip with an unknown key",
+       in("sounds.json",
+          R"({ "ding": { "tone": { "freq": 440, "duration": 0.1 }, "Loop": true } })"),
+       "/sounds.json: sound 'ding', field 'Loop': unknown key, left out (did you mean 'loop'?)",
+       false,
+       [](Harness& h) {
+         // Played without it.
+         EXPECT_EQ(h.world().catalogues().sound("ding")->recipe,
+                   (nlohmann::json{{"tone", {{"freq", 440}, {"duration", 0.1}}}}));
+       },
+       true},
+      {"setting the game does not read", setting("game_store", "market://details?id=x"),
+       "/settings.json: setting 'game_store': unknown key, left out (did you mean "
+       "'game_store_url'?)",
+       false,
+       [](Harness& h) { EXPECT_FALSE(h.world().catalogues().settings().contains("game_store")); },
+       true},
+      {"setting the game cannot use",
+       setting("banner_ad_unit", "000000000000000000000000000000b1\n"),
+       "/settings.json: setting 'banner_ad_unit': must be 32 lowercase hexadecimal digits, not "
+       "\"000000000000000000000000000000b1\\n\"",
+       false, nullptr},
+      {"setting the game needs left out", setting("banner_position", nullptr),
+       "/settings.json: setting 'banner_position': is missing", false, nullptr},
       {"settings value nested 10,000 deep",
        in("settings.json", "{ \"a\": " + nested("{\"b\":", "}", 10000, "1") + " }"),
        "/settings.json: nested deeper than 100 levels", true, nullptr},
@@ -166,11 +246,13 @@ TEST_F(DataFiles, DamagedCataloguesAndSettingsGiveOneMessageEach) {
     c.damage(*this);
     auto h = open();
     const stage::Catalogues& cat = h->world().catalogues();
-    ASSERT_EQ(cat.errors().size(), 1u) << joined(cat.errors());
-    EXPECT_EQ(cat.errors()[0].rfind(assets_ + c.message, 0), 0u) << cat.errors()[0];
+    const auto& problems = c.warning ? cat.warnings() : cat.errors();
+    ASSERT_EQ(problems.size(), 1u) << joined(cat.errors()) << joined(cat.warnings());
+    EXPECT_EQ((c.warning ? cat.errors() : cat.warnings()).size(), 0u) << joined(cat.warnings());
+    EXPECT_EQ(problems[0].rfind(assets_ + c.message, 0), 0u) << problems[0];
     EXPECT_EQ(cat.file_errors().size(), c.whole_file ? 1u : 0u);
     // Logged once, as the world started.
-    EXPECT_EQ(h->log().count(cat.errors()[0]), 1);
+    EXPECT_EQ(h->log().count(problems[0]), 1);
     if (c.outcome) c.outcome(*h);
   }
 }
@@ -210,6 +292,34 @@ TEST_F(DataFiles, ABrokenUserSettingsFileIsReportedAndIgnored) {
   EXPECT_EQ(h->world().catalogues().setting_file("privacy_page_url"), user_settings_);
 }
 
+TEST_F(DataFiles, UserSettingsTheGameCannotUseAreWarnedOfAndTheShippedValuesStay) {
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    std::string message;  // after the user's file
+  };
+  const Case cases[] = {
+      {"url", "https://elsewhere.example", ": setting 'url': unknown key, left out"},
+      {"privacy_page_url", "https://elsewhere.example/\a",
+       ": setting 'privacy_page_url': must be an https:// or store (market://, itms-apps://) "
+       "address with no space, control or invisible character, not "
+       "\"https://elsewhere.example/\\u0007\"; the shipped value is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TearDown();
+    SetUp();
+    std::ofstream(user_settings_) << nlohmann::json{{c.key, c.value}}.dump();
+    auto h = open();
+    const stage::Catalogues& cat = h->world().catalogues();
+    EXPECT_TRUE(cat.errors().empty()) << joined(cat.errors());
+    EXPECT_EQ(cat.warnings(), std::vector<std::string>{user_settings_ + c.message});
+    EXPECT_EQ(h->log().count(user_settings_ + c.message), 1);  // a normal start says it
+    EXPECT_EQ(cat.setting("privacy_page_url"), "https://yumstreet.example/privacy");
+    EXPECT_FALSE(cat.settings().contains("url"));
+  }
+}
+
 TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
   write("scenes/level.json", R"({ "objects": [] })");
   write("scenes/build.json", R"({ "scenes": [
@@ -226,7 +336,10 @@ TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
                                  std::string(1 << 20, 'x') + R"(" },
     { "index": 6, "name": "", "file": "level.json" },
     { "index": 7, "file": "level.json" },
-    { "index": 8, "name": "Level", "file": "level.json" } ] })");
+    { "index": 8, "name": "Level", "file": "level.json" },
+    { "index": 9, "name": "Cased", "file": "Level.json" },
+    { "index": 10, "name": "Gone", "file": "gone.json" },
+    { "index": 11, "name": "Extra", "file": "level.json", "files": "menu.json" } ] })");
   auto h = open();
   const std::string at = assets_ + "/scenes/build.json: scenes[";
   const std::vector<std::string> expected = {
@@ -241,12 +354,20 @@ TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
       at + "9], field 'file': is longer than 1024 bytes",
       at + "10], field 'name': is empty",
       at + "11], field 'name': is missing",
+      at + "13], field 'file': 'Level.json' does not exist (the folder has 'level.json')",
+      at + "14], field 'file': 'gone.json' does not exist",
   };
   EXPECT_EQ(h->world().scenes().build_errors(), expected);
   std::vector<std::string> listed;
   for (const auto& e : h->world().scenes().build_list())
     listed.push_back(std::to_string(e.index) + " " + e.name + " " + e.file);
-  EXPECT_EQ(listed, (std::vector<std::string>{"0 Menu menu.json", "8 Level level.json"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{"0 Menu menu.json", "8 Level level.json",
+                                              "11 Extra level.json"}));
+  // An unknown key is a warning; the entry is still listed.
+  EXPECT_EQ(h->world().scenes().build_warnings(),
+            std::vector<std::string>{
+                at + "15], field 'files': unknown key, left out (did you mean 'file'?)"});
+  EXPECT_EQ(h->log().count(h->world().scenes().build_warnings()[0]), 1);
   // Each is logged once when the world starts, and the scene check reports them too.
   for (const auto& e : expected) EXPECT_EQ(h->log().count(e), 1) << e;
   EXPECT_EQ(h->world().scenes().check_all().size(), expected.size());

@@ -53,7 +53,7 @@ TEST(RenderAudio, IsPlayingLastsTheClipsDurationUnlessItLoops) {
   ASSERT_TRUE(h.load_scene_json(kSpeakers));
   h.step();
   auto* beep = h.get<AudioSource>("Beeper");    // 0.5 s
-  auto* plain = h.get<AudioSource>("Plain");    // no duration: 1 s
+  auto* plain = h.get<AudioSource>("Plain");    // 1 s
   auto* music = h.get<AudioSource>("Music");    // loops
   auto* silent = h.get<AudioSource>("Silent");  // one-shots only
   EXPECT_FALSE(beep->is_playing());

@@ -113,10 +113,12 @@ TEST(SdlAudio, ClipsThatCannotBeMadeAreNamedAndStaySilent) {
     EXPECT_EQ(audio.clip_count(), 1);
     const std::string at = dir + "/sounds.json: sound '";
     for (const std::string& e :
-         {at + "long': tune: the notes last 60000 seconds, longer than 60 seconds",
-          at + "fifo': '" + dir + "/fifo.wav' is not a regular file",
-          at + "folder': '" + dir + "/.' is a folder, not a file",
-          at + "missing': '" + dir + "/none.wav' does not exist"})
+         {at + "long', field 'tune.notes': the notes last 60000 seconds, longer than 60 seconds",
+          at + "fifo', field 'file': 'fifo.wav' is not a regular file (looked at " + dir +
+              "/fifo.wav)",
+          at + "folder', field 'file': '.' is a folder, not a file (looked at " + dir + "/.)",
+          at + "missing', field 'file': 'none.wav' does not exist (looked at " + dir +
+              "/none.wav)"})
       EXPECT_EQ(lines_with(h.log(), e), 1) << e;
   }
   fs::remove_all(dir);

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/layer_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl/color_parse.h"
@@ -26,14 +27,10 @@ bool LayerReader::finite_number(const nlohmann::json& v, float& out) {
   return true;
 }
 
-bool LayerReader::only_keys(std::initializer_list<const char*> allowed) {
-  static const char* const kCommon[] = {"offset", "scale", "rotation", "tint"};
-  for (const auto& item : layer_.items()) {
-    bool known = false;
-    for (const char* k : kCommon) known = known || item.key() == k;
-    for (const char* k : allowed) known = known || item.key() == k;
-    if (!known) return fail("unknown key " + in_quotes(item.key()));
-  }
+bool LayerReader::only_keys(const std::vector<std::string>& allowed) {
+  for (const auto& item : layer_.items())
+    if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end())
+      return fail("unknown key " + in_quotes(item.key()));
   return true;
 }
 

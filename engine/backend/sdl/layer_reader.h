@@ -3,10 +3,10 @@
 // Reads and checks the fields of one sprite layer. Each read either succeeds or leaves a
 // message naming the key and what is wrong with it.
 
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/raster_canvas.h"
 
@@ -18,8 +18,8 @@ class LayerReader {
 
   const std::string& problem() const { return problem_; }
 
-  // Fails on any key other than the common ones (offset, scale, rotation, tint) and `allowed`.
-  bool only_keys(std::initializer_list<const char*> allowed);
+  // Fails on any key the layer's kind may not hold (sprite_layer_keys).
+  bool only_keys(const std::vector<std::string>& allowed);
 
   // A non-empty string.
   bool text(const char* key, std::string& out);

@@ -75,7 +75,7 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
   std::string glyphs;
   float w = t.sprite_w, h = t.sprite_h;
   Placement place;
-  if (!read.only_keys({"emoji", "size"}) || !read.text("emoji", glyphs) ||
+  if (!read.only_keys(sprite_layer_keys("emoji")) || !read.text("emoji", glyphs) ||
       !read.size("size", w, h) || !read.placement(place)) {
     problem = read.problem();
     return false;
@@ -117,8 +117,7 @@ bool draw_shape_layer(const json& layer, const Target& t, std::string& problem) 
   shape.height = t.sprite_h;
   Placement place;
   std::optional<Rgba> fill;
-  if (!read.only_keys({"shape", "fill", "outline", "outline_width", "radius", "size"}) ||
-      !read.text("shape", kind)) {
+  if (!read.only_keys(sprite_layer_keys("shape")) || !read.text("shape", kind)) {
     problem = read.problem();
     return false;
   }
@@ -158,7 +157,7 @@ bool draw_text_layer(const json& layer, const Target& t, std::string& problem) {
   float font_size = kDefaultFontSize;
   std::optional<Rgba> color;
   Placement place;
-  if (!read.only_keys({"text", "color", "font_size"}) || !read.text("text", text) ||
+  if (!read.only_keys(sprite_layer_keys("text")) || !read.text("text", text) ||
       !read.number("font_size", true, font_size) || !read.color("color", color) ||
       !read.placement(place)) {
     problem = read.problem();
@@ -194,8 +193,8 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
   std::string file;
   float w = t.sprite_w, h = t.sprite_h;
   Placement place;
-  if (!read.only_keys({"image", "size"}) || !read.text("image", file) || !read.size("size", w, h) ||
-      !read.placement(place)) {
+  if (!read.only_keys(sprite_layer_keys("image")) || !read.text("image", file) ||
+      !read.size("size", w, h) || !read.placement(place)) {
     problem = read.problem();
     return false;
   }
