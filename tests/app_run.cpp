@@ -28,19 +28,20 @@ std::string make_temp_dir() {
   return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 Run run_yumstreet(const std::string& args, const std::string& env) {
   const std::string dir = make_temp_dir();
   Run r;
   const int status = std::system(command(dir, args, env).c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  auto slurp = [](const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  r.out = slurp(dir + "/out");
-  r.err = slurp(dir + "/err");
+  r.out = read_text(dir + "/out");
+  r.err = read_text(dir + "/err");
   std::filesystem::remove_all(dir);
   return r;
 }

@@ -35,4 +35,7 @@ class Started {
 
 std::string make_temp_dir();
 
+// The whole of a file as text; empty when it cannot be read.
+std::string read_text(const std::string& path);
+
 }  // namespace app_test

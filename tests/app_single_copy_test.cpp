@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Whether some process holds the lock file, as the game takes it.
 bool held(const std::string& lock) {
   const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
@@ -65,7 +58,7 @@ const std::string kWindow = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
 
 TEST(AppSingleCopy, ASecondCopyIsRefusedWhileTheFirstRunsAndStartsOnceItIsKilled) {
   Player player;
-  const std::string before = slurp(player.prefs());
+  const std::string before = app_test::read_text(player.prefs());
   app_test::Started first(kGame + "--headless --frames 100000000", player.env());
   ASSERT_TRUE(becomes_held(player.prefs() + ".lock"));
   struct Mode {
@@ -80,8 +73,8 @@ TEST(AppSingleCopy, ASecondCopyIsRefusedWhileTheFirstRunsAndStartsOnceItIsKilled
     EXPECT_EQ(second.code, 1) << second.err;
     EXPECT_NE(second.err.find("the game is already running on these folders"), std::string::npos)
         << second.err;
-    EXPECT_EQ(slurp(player.prefs()), before);
-    EXPECT_EQ(slurp(player.log()), "the first copy's log\n");
+    EXPECT_EQ(app_test::read_text(player.prefs()), before);
+    EXPECT_EQ(app_test::read_text(player.log()), "the first copy's log\n");
   }
   // A copy on folders of its own is not affected; nor are the tools, which write nothing there.
   EXPECT_EQ(app_test::run_yumstreet(kGame + "--headless --frames 2").code, 0);
@@ -91,7 +84,7 @@ TEST(AppSingleCopy, ASecondCopyIsRefusedWhileTheFirstRunsAndStartsOnceItIsKilled
   EXPECT_TRUE(fs::exists(png));
   auto check = app_test::run_yumstreet(kGame + "--check-scenes", player.env());
   EXPECT_EQ(check.code, 0) << check.err;
-  EXPECT_EQ(slurp(player.prefs()), before);
+  EXPECT_EQ(app_test::read_text(player.prefs()), before);
 
   first.kill();  // as a crash would: the game tidies nothing
   auto after = app_test::run_yumstreet(kGame + "--headless --frames 2", player.env());
@@ -107,9 +100,9 @@ TEST(AppSingleCopy, TwoWindowsOnOneLogFolderAreOneTooMany) {
   // start scene writes log lines as it starts.
   app_test::Started first("--prefs " + player.dir + "/a.json", player.env(kWindow));
   ASSERT_TRUE(becomes_held(player.dir + "/state/yumstreet/yumstreet.log.lock"));
-  for (int i = 0; i < 500 && slurp(player.log()).empty(); ++i)
+  for (int i = 0; i < 500 && app_test::read_text(player.log()).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::string lines = slurp(player.log());
+  const std::string lines = app_test::read_text(player.log());
   ASSERT_FALSE(lines.empty());
   auto second = app_test::run_yumstreet("--scene 1 --frames 2 --prefs " + player.dir + "/b.json",
                                         player.env(kWindow));
@@ -117,7 +110,7 @@ TEST(AppSingleCopy, TwoWindowsOnOneLogFolderAreOneTooMany) {
   EXPECT_NE(second.err.find("yumstreet.log.lock is held"), std::string::npos) << second.err;
   EXPECT_FALSE(fs::exists(player.dir + "/b.json"));
   // The first's log is its own: not emptied under it, so no hole of NUL bytes either.
-  const std::string after = slurp(player.log());
+  const std::string after = app_test::read_text(player.log());
   EXPECT_EQ(after.compare(0, lines.size(), lines), 0) << after;
   EXPECT_EQ(after.find('\0'), std::string::npos);
   first.kill();
