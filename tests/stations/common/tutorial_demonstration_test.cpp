@@ -313,6 +313,42 @@ TEST(TutorialDemonstration, EachObjectPutBackStartsWhereItIsPutBack) {
   }
 }
 
+// The fruit bowl, carried to the juice machine and tilted at its pour spot where the tutorial
+// pours, stays on the stage and below the advert banner all through the demonstration.
+TEST(TutorialDemonstration, TheFruitBowlStaysBelowTheBannerWhileItPours) {
+  struct Bowl {
+    int scene;
+    const char* name;
+    float tilt;  // how far it turns to pour; the desert's bowl stands by and never pours
+  };
+  for (const Bowl& b : {Bowl{kBeach, "Mango_Bowl", 60}, Bowl{kDesert, "Fruit_Bowl", 0}}) {
+    SCOPED_TRACE("scene " + std::to_string(b.scene));
+    Demonstration d(b.scene);
+    ASSERT_TRUE(d.ready());
+    Object* bowl = d.h.find(b.name);
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_GE(bowl->children().size(), 3u) << "its rim and two mangoes";
+    d.play();
+    float top = -100, left = 100, right = -100, turned = 0;
+    const int frames = static_cast<int>(d.start_of(d.step_count() - 1) * 60);  // to the end
+    for (int frame = 0; frame < frames; ++frame) {
+      d.h.step();
+      turned = std::max(turned, bowl->euler().z);
+      for (Object* part : {bowl, bowl->child(0), bowl->child(1), bowl->child(2)}) {
+        const auto p = picture_of(part);
+        ASSERT_TRUE(p.has_value()) << part->name();
+        top = std::max(top, p->max.y);
+        left = std::min(left, p->min.x);
+        right = std::max(right, p->max.x);
+      }
+    }
+    EXPECT_NEAR(turned, b.tilt, 1);  // it did turn to pour, or stood still
+    EXPECT_LT(top, 3.6f - 0.72f) << "the banner takes the top tenth of the stage";
+    EXPECT_GT(left, -6.4f);
+    EXPECT_LT(right, 6.4f);
+  }
+}
+
 TEST(TutorialDemonstration, TheClosingPopUpIsDrawnOverTheSwitchedOffSkip) {
   for (int scene : {kBurger, kBeach, kDesert, kPizza, kIce}) {
     SCOPED_TRACE("scene " + std::to_string(scene));

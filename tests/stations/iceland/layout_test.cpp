@@ -105,27 +105,55 @@ TEST_F(IceLayout, EachDropTargetHasBoundsAndLiesClearOfWhereItsItemRests) {
 namespace {
 
 // The coffee falls from the middle of its machine's front: each line's cup, its finished drink
-// and the coffee's particles stand under that spout.
+// and the coffee's particles stand under that spout, and the machine's button and lever, which
+// a hand presses, lie clear of the coffee's fall and of the cup. The same in the tutorial that
+// teaches the level (its cups fill where they stand, with no drink of their own).
 TEST(IceSceneLayout, EachCupStandsUnderItsMachinesSpout) {
   struct Line {
+    int scene;
     const char* machine;
     const char* cup;
-    const char* drink;
+    const char* drink;  // none in the tutorial
     const char* coffee;
+    const char* button;
+    const char* lever;
   };
-  stage::testing::Harness h;
-  ASSERT_TRUE(h.load_scene(ice_test::kIceLevel));
-  h.step();
-  for (const Line& l : {Line{"Machine1", "Coffe1_Cup", "Coffee1", "Coffee1_Particle"},
-                        Line{"Machine2", "Coffe2_Cup", "Coffee2", "Coffee2_Particle"}}) {
-    SCOPED_TRACE(l.machine);
+  constexpr int kTutorial = 13;
+  const Line lines[] = {
+      {ice_test::kIceLevel, "Machine1", "Coffe1_Cup", "Coffee1", "Coffee1_Particle",
+       "Machine1_Button", "Machine1_Lever"},
+      {ice_test::kIceLevel, "Machine2", "Coffe2_Cup", "Coffee2", "Coffee2_Particle",
+       "Machine2_Button", "Machine2_Lever"},
+      {kTutorial, "Machine1", "Coffe1_Cup", nullptr, "Coffee1_Particle", "Machine1_Button",
+       "Machine1_Lever"},
+      {kTutorial, "Machine2", "Coffe2_Cup", nullptr, "Coffee2_Particle", "Machine2_Button",
+       "Machine2_Lever"},
+  };
+  for (const Line& l : lines) {
+    SCOPED_TRACE("scene " + std::to_string(l.scene) + ", " + l.machine);
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.load_scene(l.scene));
+    h.step();
     const float spout = h.find(l.machine)->position().x;
     auto cup = h.find(l.cup)->get<stage::SpriteRenderer>()->bounds();
     ASSERT_TRUE(cup.has_value());
     EXPECT_NEAR(cup->center().x, spout, 0.05f);
-    EXPECT_NEAR(h.find(l.drink)->position().x, spout, 0.05f);
-    EXPECT_NEAR(h.find(l.coffee)->position().x, spout, 0.05f);
-    EXPECT_GT(h.find(l.coffee)->position().y, cup->max.y - 0.2f);  // it falls into the cup
+    if (l.drink) {
+      EXPECT_NEAR(h.find(l.drink)->position().x, spout, 0.05f);
+    }
+    const Vec3 coffee = h.find(l.coffee)->position();
+    EXPECT_NEAR(coffee.x, spout, 0.05f);
+    EXPECT_GT(coffee.y, cup->max.y - 0.2f);  // it falls into the cup
+    // From where the coffee leaves the machine down to the cup's foot, as wide as the cup.
+    const stage::Bounds fall{{cup->min.x, cup->min.y, 0}, {cup->max.x, coffee.y, 0}};
+    for (const char* control : {l.button, l.lever}) {
+      auto b = h.find(control)->get<stage::SpriteRenderer>()->bounds();
+      ASSERT_TRUE(b.has_value()) << control;
+      const bool covers = b->min.x < fall.max.x && fall.min.x < b->max.x && b->min.y < fall.max.y &&
+                          fall.min.y < b->max.y;
+      EXPECT_FALSE(covers) << control << " covers the spout: " << b->min.x << " to " << b->max.x
+                           << " over the cup's " << fall.min.x << " to " << fall.max.x;
+    }
   }
 }
 
