@@ -134,7 +134,7 @@ TEST(KitchenLayout, EveryLevelKeepsOrdersFacesButtonsAndDropZonesInSight) {
 
 // The fruit bowl, tilted at its pour point, stays on the stage and below the advert banner.
 TEST(KitchenLayout, TheFruitBowlStaysBelowTheBannerWhileItPours) {
-  for (int scene : {5, 6}) {
+  for (int scene : {4, 5, 6}) {
     SCOPED_TRACE(scene);
     Harness h;
     ASSERT_TRUE(h.load_scene(scene));
