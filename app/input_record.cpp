@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/data/quoted_text.h"
 #include "engine/input/camera.h"
 
 namespace app {
@@ -178,7 +179,7 @@ bool InputReplay::open(const std::string& path, std::string& error) {
           known = true;
         }
       if (!known) {
-        read.fail(field, "unknown event '" + e[0].get<std::string>() + "'");
+        read.fail(field, "unknown event " + stage::quote(e[0].get<std::string>()));
         return bad("");
       }
       p.finger = static_cast<int>(finger);

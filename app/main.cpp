@@ -8,6 +8,7 @@
 
 #include "app/assets_folder.h"
 #include "app/game_app.h"
+#include "app/sound_check.h"
 #include "app/sprite_check.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@ int check_scenes(const app::Options& o) {
   stage::World world(cfg);
   auto errors = world.catalogues().errors();
   for (const auto& e : app::check_sprite_pictures(world.catalogues())) errors.push_back(e);
+  for (const auto& e : app::check_sound_files(world.catalogues())) errors.push_back(e);
   for (const auto& e : world.scenes().check_all()) errors.push_back(e);
   std::vector<std::string> warnings = world.catalogues().warnings();
   for (const auto& w : world.scenes().build_warnings()) warnings.push_back(w);

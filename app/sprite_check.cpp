@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/raster_fonts.h"
 #include "engine/backend/sdl/sprite_raster.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/quoted_text.h"
 
 namespace app {
 
@@ -72,8 +73,8 @@ std::vector<std::string> check_sprite_pictures(const stage::Catalogues& catalogu
       continue;
     std::string field, why;
     split_picture_error(error, field, why);
-    errors.push_back(file + ": sprite '" + path + "'" +
-                     (field.empty() ? "" : ", field '" + field + "'") + ": " + why);
+    errors.push_back(file + ": sprite " + stage::quote(path) +
+                     (field.empty() ? "" : ", field " + stage::quote(field)) + ": " + why);
   }
   return errors;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/quoted_text.h"
 #include "engine/data/setting_rules.h"
 #include "engine/services/browser.h"
 
@@ -29,18 +30,18 @@ std::string problem(Kind kind, const nlohmann::json& value) {
                ? ""
                : "must be one of TopLeft, TopCenter, TopRight, Centered, BottomLeft, "
                  "BottomCenter, BottomRight (or 0 to 6), not " +
-                     value.dump();
-  if (!value.is_string()) return "must be a text, not " + value.dump();
+                     stage::shortened_json(value);
+  if (!value.is_string()) return "must be a text, not " + stage::shortened_json(value);
   const std::string& s = value.get_ref<const std::string&>();
   if (kind == Kind::AdUnit)
     return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos
                ? ""
-               : "must be 32 lowercase hexadecimal digits, not " + value.dump();
+               : "must be 32 lowercase hexadecimal digits, not " + stage::shortened_json(value);
   return stage::Browser::allowed(s)
              ? ""
              : "must be an https:// or store (market://, itms-apps://) address with no space, "
                "control or invisible character, not " +
-                   value.dump();
+                   stage::shortened_json(value);
 }
 
 Kind kind_of(const char* key) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,6 +22,48 @@ int occurrences(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+// The longest line a message about a damaged entry may make, whatever the entry holds.
+constexpr size_t kLongestLine = 400;
+
+size_t longest_line(const std::string& text) {
+  size_t longest = 0;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
+  return longest;
+}
+
+// What a message shows of a text of `bytes` bytes of `letter`: its start and its length.
+std::string shown(char letter, size_t bytes) {
+  return std::string(60, letter) + "...' (" + std::to_string(bytes) + " bytes)";
+}
+
+// A sound file of a tenth of a second of silence, 16-bit mono at 8000 per second.
+std::string silent_wav() {
+  const uint32_t samples = 800, data = samples * 2;
+  std::string w;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto u16 = [&](uint16_t v) {
+    w += static_cast<char>(v & 0xff);
+    w += static_cast<char>(v >> 8);
+  };
+  w += "RIFF";
+  u32(36 + data);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(8000);
+  u32(16000);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(data);
+  w += std::string(data, '\0');
+  return w;
 }
 
 // A copy of the fixture assets, a preference file and a user settings folder of its own.
@@ -89,10 +133,14 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
   using nlohmann::json;
   struct Case {
     const char* file;  // under the sandbox
-    const char* entry;
+    std::string entry;
     json value;
     std::string message;  // after the sandbox folder
   };
+  // Keys and values of megabytes, within the files' size limit: named by their start and
+  // length, with no closest key looked for letter by letter.
+  const size_t mib = 1u << 20;
+  const std::string huge_key(4 * mib, 'k'), user_key(10 * mib, 'u');
   const json rect = {{"shape", "rect"}, {"fill", "#e03030"}};
   auto sprite = [](json layer) { return json{{"size", {2, 1}}, {"layers", {std::move(layer)}}}; };
   auto with = [](json layer, const char* key, json value) {
@@ -120,6 +168,12 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
       {"assets/sprites.json", "fixture/red", json{{"layers", {rect}}}, red + "'size': is missing"},
       {"assets/sprites.json", "fixture/red", sprite(with(rect, "opacity", 0.5)),
        red + "'layers[0].opacity': unknown key, left out"},
+      {"assets/sprites.json", "fixture/red", with(sprite(rect), huge_key.c_str(), 1),
+       red + "'" + shown('k', 4 * mib) + ": unknown key, left out"},
+      {"assets/sprites.json", "fixture/red",
+       sprite(with(rect, "fill", "#" + std::string(mib, 'z'))),
+       red + "'layers[0].fill': bad colour \"#" + std::string(58, 'z') + "... (" +
+           std::to_string(mib + 3) + " bytes) for 'fill'"},
       {"assets/sounds.json", "chime", json{{"tune", nullptr}},
        chime + "'tune': expected an object"},
       {"assets/sounds.json", "chime", json{{"noise", {{"duration", 0.2}, {"release", {0.25}}}}},
@@ -132,6 +186,11 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
        chime + "'tune.notes': bad note name 'C10'"},
       {"assets/sounds.json", "chime", json{{"file", "sounds/gone.wav"}},
        chime + "'file': 'sounds/gone.wav' does not exist"},
+      {"assets/sounds.json", "chime", json{{"file", "sprites.json"}},
+       chime + "'file': 'sprites.json' is not a sound the game can play: "},
+      {"assets/sounds.json", "chime",
+       json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {huge_key, true}},
+       chime + "'" + shown('k', 4 * mib) + ": unknown key, left out"},
       {"assets/sounds.json", "chime",
        json{{"tone", {{"freq", 440}, {"duration", 0.1}}}, {"Loop", true}},
        chime + "'Loop': unknown key, left out (did you mean 'loop'?)"},
@@ -143,11 +202,22 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
       {"config/yumstreet/settings.json", "interstitial_ad_unit", "",
        "/config/yumstreet/settings.json: setting 'interstitial_ad_unit': must be 32 lowercase "
        "hexadecimal digits, not \"\"; the shipped value is used"},
+      {"config/yumstreet/settings.json", user_key, 1,
+       "/config/yumstreet/settings.json: setting '" + shown('u', 10 * mib) +
+           ": unknown key, left out"},
       {"assets/scenes/build.json",
        "scenes",
        {{{"index", 0}, {"name", "Fixture"}, {"file", "fixture.json"}, {"Index", 1}}},
        "/assets/scenes/build.json: scenes[0], field 'Index': unknown key, left out (did you "
        "mean 'index'?)"},
+      {"assets/scenes/build.json",
+       "scenes",
+       {{{"index", 0}, {"name", "Fixture"}, {"file", "fixture.json"}, {huge_key, 1}}},
+       "/assets/scenes/build.json: scenes[0], field '" + shown('k', 4 * mib) +
+           ": unknown key, left out"},
+      {"assets/scenes/build.json", "scene", json::array(),
+       "/assets/scenes/build.json, field 'scene': unknown key, left out (did you mean "
+       "'scenes'?)"},
       {"assets/scenes/build.json",
        "scenes",
        {{{"index", 0}, {"name", "Fixture"}, {"file", "Fixture.json"}}},
@@ -166,21 +236,59 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
     EXPECT_TRUE(r.out.find(" 1 error(s), 0 warning(s)") != std::string::npos ||
                 r.out.find(" 0 error(s), 1 warning(s)") != std::string::npos)
         << r.out;
+    EXPECT_LE(longest_line(r.err), kLongestLine);
     // The game goes on without the entry, except a scene it cannot find; a setting's or the
     // build list's problem is said as it starts.
     auto game = box.run("--headless --frames 2");
     const bool missing_scene = c.message.find("does not exist (the folder") != std::string::npos;
     EXPECT_EQ(game.code, missing_scene ? 1 : 0) << game.err;
+    EXPECT_LE(longest_line(game.err), kLongestLine);
     if (c.message.find("settings.json") != std::string::npos ||
         c.message.find("build.json") != std::string::npos) {
       EXPECT_EQ(occurrences(game.err, message), 1) << game.err;
     }
   }
-  // The fixture itself passes.
+  // The fixture itself passes, and so does a clip that is a real sound file.
   Sandbox box;
   auto r = box.run("--check-scenes");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("1 scene(s) checked, 0 error(s), 0 warning(s)"), std::string::npos) << r.out;
+  box.write("assets/chime.wav", silent_wav());
+  box.set_entry("assets/sounds.json", "chime", json{{"file", "chime.wav"}});
+  r = box.run("--check-scenes");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("1 scene(s) checked, 0 error(s), 0 warning(s)"), std::string::npos) << r.out;
+}
+
+// A sprite the catalogue takes but that cannot be drawn is named, with its file, when a frame
+// draws it, as --check-scenes names it.
+TEST(AppFiles, ASpriteThatCannotBeDrawnIsNamedWithItsFileWhenDrawn) {
+  using nlohmann::json;
+  struct Case {
+    json fill;
+    std::string why;
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, "layers[0]: bad colour [1,1,1] for 'fill'"},
+      {"#" + std::string(1u << 20, 'z'), "layers[0]: bad colour \"#" + std::string(58, 'z') +
+                                             "... (" + std::to_string((1u << 20) + 3) +
+                                             " bytes) for 'fill'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Sandbox box;
+    box.set_entry("assets/sprites.json", "fixture/red",
+                  json{{"size", {2, 1}}, {"layers", {{{"shape", "rect"}, {"fill", c.fill}}}}});
+    auto r = box.run("--frames 2 --screenshot " + box.dir + "/shot.png");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(
+        occurrences(r.err,
+                    "error: " + box.dir +
+                        "/assets/sprites.json: sprite 'fixture/red' cannot be drawn: " + c.why),
+        1)
+        << r.err.substr(0, 2000);
+    EXPECT_LE(longest_line(r.err), kLongestLine);
+  }
 }
 
 TEST(AppFiles, BrokenUserFilesAreReportedOnceAndTheGameGoesOn) {

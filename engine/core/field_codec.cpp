@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "engine/core/json_number.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage {
 
 void LoadContext::error(const std::string& message) const {
-  std::string text = file + ": object '" + object_path + "'";
-  if (!field.empty()) text += ", field '" + field + "'";
+  std::string text = file + ": object " + quote(object_path);
+  if (!field.empty()) text += ", field " + quote(field);
   text += ": " + message;
   if (errors) errors->push_back(text);
 }
@@ -88,7 +89,7 @@ void FieldCodec<ObjectRef>::parse(const nlohmann::json& j, LoadContext& ctx, Obj
   if (j.is_null()) return;
   if (!j.is_string()) return ctx.error("expected an object path");
   Object* o = ctx.resolve(j.get<std::string>());
-  if (!o) return ctx.error("no object at path '" + j.get<std::string>() + "'");
+  if (!o) return ctx.error("no object at path " + quote(j.get<std::string>()));
   out = ObjectRef(o);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/data/quoted_text.h"
 #include "engine/services/services.h"
 
 namespace stage {
@@ -23,7 +24,7 @@ bool scene_file_exists(const std::string& folder, const std::string& file, std::
   std::error_code ec;
   const fs::path path = fs::path(folder) / file;
   if (fs::is_regular_file(path, ec)) return true;
-  why = "'" + file + "' " + (fs::exists(path, ec) ? "is not a regular file" : "does not exist");
+  why = quote(file) + " " + (fs::exists(path, ec) ? "is not a regular file" : "does not exist");
   const auto lowered = [](std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -31,7 +32,7 @@ bool scene_file_exists(const std::string& folder, const std::string& file, std::
   const std::string wanted = lowered(path.filename().string());
   for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
     if (lowered(it->path().filename().string()) == wanted) {
-      why += " (the folder has '" + it->path().filename().string() + "')";
+      why += " (the folder has " + quote(it->path().filename().string()) + ")";
       break;
     }
   return false;
@@ -49,6 +50,8 @@ SceneManager::SceneManager(World& world) : world_(world) {
     build_errors_.push_back(error);
     return;
   }
+  // A misspelt key beside (or instead of) the list is named, as an entry's would be.
+  EntryReader(j, file, build_errors_).unknown_keys({"scenes"}, build_warnings_);
   if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
     build_errors_.push_back(file +
                             ": expected { \"scenes\": [ {\"index\", \"name\", \"file\"} ] }");
@@ -74,11 +77,11 @@ SceneManager::SceneManager(World& world) : world_(world) {
     // One index or one name for two scenes would make a load depend on the order listed.
     if (const BuildEntry* other = entry(static_cast<int>(index))) {
       read.fail("index",
-                "build index " + std::to_string(index) + " is already scene '" + other->name + "'");
+                "build index " + std::to_string(index) + " is already scene " + quote(other->name));
       continue;
     }
     if (const BuildEntry* other = entry(name)) {
-      read.fail("name", "scene '" + name + "' is already listed at build index " +
+      read.fail("name", "scene " + quote(name) + " is already listed at build index " +
                             std::to_string(other->index));
       continue;
     }
@@ -110,7 +113,7 @@ void SceneManager::load(int index) {
 void SceneManager::load(const std::string& name) {
   const BuildEntry* e = entry(name);
   if (!e) {
-    log_error("no scene named '" + name + "' in the build list");
+    log_error("no scene named " + quote(name) + " in the build list");
     return;
   }
   pending_ = Request{*e, {}};
@@ -141,7 +144,7 @@ bool SceneManager::apply_pending() {
           : load_scene_file(scene_path(*r.entry), r.entry->name, r.entry->index);
   if (!loaded.scene) {
     for (const auto& e : loaded.errors) log_error(e);
-    log_error("scene '" + r.entry->name + "' has errors and was not started");
+    log_error("scene " + quote(r.entry->name) + " has errors and was not started");
     failed_ = r.entry->name;
     return false;
   }
@@ -154,14 +157,14 @@ void SceneManager::fall_back() {
   const bool can = !fallback_.empty() && fallback_ != failed && entry(fallback_) != nullptr;
   world_.services().alert->show(
       "This part of the game cannot be opened",
-      "The scene '" + failed + "' has errors, listed in the log. " +
+      "The scene " + quote(failed) + " has errors, listed in the log. " +
           (can ? "Back to '" + fallback_ + "'." : std::string("The game cannot go on.")),
       "OK");
   if (can) {
     load(fallback_);
     if (apply_pending()) return;
   }
-  log_error("no scene to go back to after '" + failed + "'; the game stops");
+  log_error("no scene to go back to after " + quote(failed) + "; the game stops");
   stuck_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/tree_version.h"
 #include "engine/data/catalogues.h"
 #include "engine/data/prefs.h"
+#include "engine/data/quoted_text.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_system.h"
 #include "engine/render/audio.h"
@@ -303,7 +304,7 @@ void World::run_timed() {
       std::string method = timed_[i].label;
       guarded(*owner, method.c_str(), [&] {
         if (!call_method(*owner, method, nullptr))
-          log_warning("delayed call: " + owner->class_name() + " has no method '" + method + "'");
+          log_warning("delayed call: " + owner->class_name() + " has no method " + quote(method));
       });
     }
   }
@@ -316,7 +317,7 @@ void World::run_timed() {
 void World::send(const ObjectRef& target, const std::string& method, const int* argument) {
   Object* o = target.get();
   if (!o) {
-    log_warning("message '" + method + "' sent to an object that no longer exists");
+    log_warning("message " + quote(method) + " sent to an object that no longer exists");
     return;
   }
   std::vector<Component*> comps;
@@ -327,7 +328,8 @@ void World::send(const ObjectRef& target, const std::string& method, const int* 
       if (call_method(*c, method, argument)) received = true;
     });
   }
-  if (!received) log_warning("message '" + method + "' has no receiver on '" + o->name() + "'");
+  if (!received)
+    log_warning("message " + quote(method) + " has no receiver on " + quote(o->name()));
 }
 
 // ---- objects

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/data/data_file.h"
 #include "engine/data/entry_reader.h"
+#include "engine/data/quoted_text.h"
 #include "engine/data/setting_rules.h"
 #include "engine/services/audio_synth.h"
 
@@ -155,7 +156,7 @@ bool check_recipe(EntryReader& read, const std::string& dir, const nlohmann::jso
   const std::string path = dir + "/" + name;
   const ReadResult r = read_regular_file(path, kMediaFileLimit, bytes, why);
   if (r == ReadResult::Ok) return true;
-  read.fail("file", "'" + name + "' " + why + " (looked at " + path + ")");
+  read.fail("file", quote(name) + " " + why + " (looked at " + dir + "/" + shortened(name) + ")");
   return false;
 }
 
@@ -209,7 +210,7 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
   }
   if (state == FileState::Ok) {
     for (auto& [path, def] : sprites.items()) {
-      EntryReader read(def, sprite_file + ": sprite '" + path + "'", data->errors);
+      EntryReader read(def, sprite_file + ": sprite " + quote(path), data->errors);
       if (!read.object()) continue;
       Sprite s;
       s.path = path;
@@ -242,7 +243,7 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
   }
   if (state == FileState::Ok) {
     for (auto& [name, def] : sounds.items()) {
-      EntryReader read(def, sound_file + ": sound '" + name + "'", data->errors);
+      EntryReader read(def, sound_file + ": sound " + quote(name), data->errors);
       SoundClip c;
       c.name = name;
       // A broken clip is kept, silent, so that scenes naming it still load.
@@ -269,14 +270,14 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
       const std::string why = setting_problem(k, v);
       if (!why.empty())
         (find_setting_rule(k) ? data->errors : data->warnings)
-            .push_back(settings_file + ": setting '" + k + "': " + why);
+            .push_back(settings_file + ": setting " + quote(k) + ": " + why);
       if (!find_setting_rule(k)) continue;
       data->settings[k] = v;
       data->setting_files[k] = settings_file;
     }
     for (const SettingRule& rule : setting_rules())
       if (rule.required && !settings.contains(rule.key))
-        data->errors.push_back(settings_file + ": setting '" + rule.key + "': is missing");
+        data->errors.push_back(settings_file + ": setting " + quote(rule.key) + ": is missing");
   }
   // The user's own file overrides key by key; a broken one is reported and left out, and so
   // is a value the game cannot use: the shipped one stays.
@@ -287,7 +288,7 @@ std::shared_ptr<const Catalogues::Data> Catalogues::load(const std::string& dir)
     for (auto& [k, v] : user.items()) {
       if (const std::string why = setting_problem(k, v); !why.empty()) {
         const bool shipped = data->settings.contains(k);
-        data->warnings.push_back(user_file + ": setting '" + k + "': " + why +
+        data->warnings.push_back(user_file + ": setting " + quote(k) + ": " + why +
                                  (!find_setting_rule(k) ? ""
                                   : shipped             ? "; the shipped value is used"
                                                         : "; it is left out"));
@@ -330,7 +331,7 @@ void FieldCodec<const Sprite*>::parse(const nlohmann::json& j, LoadContext& ctx,
   const Catalogues& cat = World::current().catalogues();
   out = cat.sprite(j.get<std::string>());
   // With sprites.json itself unusable, its one message says it all.
-  if (!out && !cat.sprites_unusable()) ctx.error("unknown sprite '" + j.get<std::string>() + "'");
+  if (!out && !cat.sprites_unusable()) ctx.error("unknown sprite " + quote(j.get<std::string>()));
 }
 
 void FieldCodec<const SoundClip*>::parse(const nlohmann::json& j, LoadContext& ctx,
@@ -340,20 +341,20 @@ void FieldCodec<const SoundClip*>::parse(const nlohmann::json& j, LoadContext& c
   if (!j.is_string()) return ctx.error("expected a sound name");
   const Catalogues& cat = World::current().catalogues();
   out = cat.sound(j.get<std::string>());
-  if (!out && !cat.sounds_unusable()) ctx.error("unknown sound '" + j.get<std::string>() + "'");
+  if (!out && !cat.sounds_unusable()) ctx.error("unknown sound " + quote(j.get<std::string>()));
 }
 
 const Sprite* load_sprite(const std::string& path) {
   const Catalogues& cat = World::current().catalogues();
   const Sprite* s = cat.sprite(path);
-  if (!s && !cat.sprites_unusable()) log_error("unknown sprite '" + path + "'");
+  if (!s && !cat.sprites_unusable()) log_error("unknown sprite " + quote(path));
   return s;
 }
 
 const SoundClip* load_clip(const std::string& name) {
   const Catalogues& cat = World::current().catalogues();
   const SoundClip* c = cat.sound(name);
-  if (!c && !cat.sounds_unusable()) log_error("unknown sound '" + name + "'");
+  if (!c && !cat.sounds_unusable()) log_error("unknown sound " + quote(name));
   return c;
 }
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/data/quoted_text.h"
+
 namespace stage {
 
 namespace {
@@ -153,7 +155,7 @@ bool path_stays_inside(const std::string& relative, std::string& why) {
     return false;
   }
   if (relative[0] == '/') {
-    why = "'" + relative + "' is absolute; it must be relative to its folder";
+    why = quote(relative) + " is absolute; it must be relative to its folder";
     return false;
   }
   for (unsigned char c : relative)
@@ -166,7 +168,7 @@ bool path_stays_inside(const std::string& relative, std::string& why) {
     size_t end = relative.find('/', start);
     if (end == std::string::npos) end = relative.size();
     if (relative.compare(start, end - start, "..") == 0) {
-      why = "'" + relative + "' leaves its folder through '..'";
+      why = quote(relative) + " leaves its folder through '..'";
       return false;
     }
     start = end + 1;

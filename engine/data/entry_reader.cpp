@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/json_number.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage {
 
@@ -14,25 +15,46 @@ std::string lowered(std::string s) {
   return s;
 }
 
-// Letters to add, drop or change to turn a into b.
-size_t edit_distance(const std::string& a, const std::string& b) {
+// Letters to add, drop or change to turn a into b, when that is at most `limit`; otherwise
+// some number above it. Texts whose lengths differ by more than the limit are not compared at
+// all, and a row that is all above the limit ends the work. `cells` counts the work done.
+size_t edit_distance_within(const std::string& a, const std::string& b, size_t limit,
+                            size_t& cells) {
+  const size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+  if (longer - shorter > limit) return limit + 1;
   std::vector<size_t> row(b.size() + 1);
   for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     size_t diagonal = row[0];
     row[0] = i;
+    size_t lowest = row[0];
     for (size_t j = 1; j <= b.size(); ++j) {
       const size_t above = row[j];
       row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
       diagonal = above;
+      lowest = std::min(lowest, row[j]);
     }
+    cells += b.size();
+    if (lowest > limit) return limit + 1;
   }
   return row[b.size()];
 }
 
+// How far a key may be from a known one and still be taken for it.
+size_t allowed_distance(size_t key_size, size_t known_size) {
+  return std::max<size_t>(1, std::min(key_size, known_size) / 3);
+}
+
 }  // namespace
 
-std::string closest_key(const std::string& key, const std::vector<std::string>& known) {
+std::string closest_key(const std::string& key, const std::vector<std::string>& known,
+                        size_t* cells) {
+  size_t work = 0;
+  if (cells) *cells = 0;
+  // A key far longer than every known one resembles none (and is not even copied).
+  size_t longest = 0;
+  for (const std::string& k : known) longest = std::max(longest, k.size());
+  if (key.size() > longest + allowed_distance(longest, longest)) return "";
   const std::string low = lowered(key);
   // A key that is the start of one known key ("game_store" of "game_store_url") means it.
   std::string start;
@@ -47,13 +69,14 @@ std::string closest_key(const std::string& key, const std::vector<std::string>& 
   size_t best_distance = 0;
   for (const std::string& k : known) {
     const std::string other = lowered(k);
-    const size_t d = edit_distance(low, other);
-    if (d <= std::max<size_t>(1, std::min(low.size(), other.size()) / 3) &&
-        (best.empty() || d < best_distance)) {
+    const size_t limit = allowed_distance(low.size(), other.size());
+    const size_t d = edit_distance_within(low, other, limit, work);
+    if (d <= limit && (best.empty() || d < best_distance)) {
       best = k;
       best_distance = d;
     }
   }
+  if (cells) *cells = work;
   return best;
 }
 
@@ -78,11 +101,11 @@ bool EntryReader::unknown_keys(const std::vector<std::string>& known,
 
 void EntryReader::warn(std::vector<std::string>& warnings, const std::string& field,
                        const std::string& why) const {
-  warnings.push_back(where_ + ", field '" + field + "': " + why);
+  warnings.push_back(where_ + ", field " + quote(field) + ": " + why);
 }
 
 void EntryReader::fail(const std::string& field, const std::string& why) {
-  errors_.push_back(where_ + ", field '" + field + "': " + why);
+  errors_.push_back(where_ + ", field " + quote(field) + ": " + why);
   ++failures_;
 }
 

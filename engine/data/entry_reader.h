@@ -10,8 +10,11 @@
 namespace stage {
 
 // Of `known`, the key `key` most likely meant to be (a different case, or a letter or two
-// wrong); empty when none is close.
-std::string closest_key(const std::string& key, const std::vector<std::string>& known);
+// wrong); empty when none is close. Cheap on any key a file may hold: a key far longer or
+// shorter than a known one is not compared with it letter by letter. `cells`, when given, is
+// set to the number of letter comparisons made.
+std::string closest_key(const std::string& key, const std::vector<std::string>& known,
+                        size_t* cells = nullptr);
 
 // "unknown key, left out (did you mean 'loop'?)": the message of an unknown key.
 std::string unknown_key_message(const std::string& key, const std::vector<std::string>& known);

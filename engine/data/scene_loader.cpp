@@ -5,6 +5,7 @@
 #include "engine/core/class_registry.h"
 #include "engine/core/json_number.h"
 #include "engine/data/data_file.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage {
 
@@ -118,7 +119,7 @@ struct Builder {
     const ClassInfoBase* info = ClassRegistry::instance().find(type);
     if (!info) {
       ctx.field = "type";
-      ctx.error("unknown component class '" + type + "'");
+      ctx.error("unknown component class " + quote(type));
       return;
     }
     Component* c = o.add(*info);
@@ -177,7 +178,7 @@ SceneLoad load_scene_text(const std::string& text, const std::string& file, cons
   }
   for (auto& [key, v] : doc.items())
     if (key != "objects" && key != "name")
-      out.errors.push_back(file + ": unknown key '" + key + "'");
+      out.errors.push_back(file + ": unknown key " + quote(key));
   auto scene = std::make_unique<Scene>(name, build_index);
   Builder b;
   b.ctx.file = file;

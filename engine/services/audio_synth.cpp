@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/data/quoted_text.h"
+
 namespace stage {
 namespace {
 
@@ -31,15 +33,11 @@ bool fail(std::string& error, const std::string& message) {
   return false;
 }
 
-std::string in_quotes(const std::string& s) {
-  return "'" + s + "'";
-}
-
 bool check_keys(const json& obj, const std::string& kind, const std::vector<std::string>& allowed,
                 std::string& error) {
   for (const auto& item : obj.items()) {
     if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-      return fail(error, kind + ": unknown key " + in_quotes(item.key()));
+      return fail(error, kind + ": unknown key " + quote(item.key()));
     }
   }
   return true;
@@ -52,22 +50,23 @@ bool read_number(const json& obj, const std::string& kind, const char* key, bool
                  Range range, double& out, std::string& error) {
   const auto it = obj.find(key);
   if (it == obj.end()) {
-    if (required) return fail(error, kind + ": " + in_quotes(key) + " is missing");
+    if (required) return fail(error, kind + ": " + quote(key) + " is missing");
     return true;
   }
-  if (!it->is_number()) return fail(error, kind + ": " + in_quotes(key) + " must be a number");
+  if (!it->is_number()) return fail(error, kind + ": " + quote(key) + " must be a number");
   const double v = it->get<double>();
-  const std::string what = kind + ": " + in_quotes(key) + " ";
+  const std::string what = kind + ": " + quote(key) + " ";
   if (!std::isfinite(v)) return fail(error, what + "must be finite");
   switch (range) {
     case Range::Positive:
-      if (v <= 0) return fail(error, what + "must be positive, got " + it->dump());
+      if (v <= 0) return fail(error, what + "must be positive, got " + shortened_json(*it));
       break;
     case Range::NonNegative:
-      if (v < 0) return fail(error, what + "must not be negative, got " + it->dump());
+      if (v < 0) return fail(error, what + "must not be negative, got " + shortened_json(*it));
       break;
     case Range::Unit:
-      if (v < 0 || v > 1) return fail(error, what + "must be between 0 and 1, got " + it->dump());
+      if (v < 0 || v > 1)
+        return fail(error, what + "must be between 0 and 1, got " + shortened_json(*it));
       break;
   }
   out = v;
@@ -97,7 +96,7 @@ bool read_voice(const json& obj, const std::string& kind, bool with_wave, Voice&
     } else if (name == "saw") {
       voice.wave = Wave::Saw;
     } else {
-      return fail(error, kind + ": unknown wave " + in_quotes(name) +
+      return fail(error, kind + ": unknown wave " + quote(name) +
                              " (expected sine, square, triangle or saw)");
     }
   }
@@ -249,11 +248,12 @@ bool synth_noise(const json& t, int sample_rate, std::vector<int16_t>& out, std:
 
 // "C5:0.25", "F#3:0.5", "Bb4:1", "R:0.25". A rest has frequency 0.
 bool parse_note(const json& note, double& freq, double& seconds, std::string& error) {
-  if (!note.is_string()) return fail(error, "tune: notes must be strings, got " + note.dump());
+  if (!note.is_string())
+    return fail(error, "tune: notes must be strings, got " + shortened_json(note));
   const std::string text = note.get<std::string>();
   const size_t colon = text.find(':');
   if (colon == std::string::npos) {
-    return fail(error, "tune: note " + in_quotes(text) + " needs a length, like 'C5:0.25'");
+    return fail(error, "tune: note " + quote(text) + " needs a length, like 'C5:0.25'");
   }
   const std::string name = text.substr(0, colon);
   const std::string length = text.substr(colon + 1);
@@ -261,7 +261,7 @@ bool parse_note(const json& note, double& freq, double& seconds, std::string& er
   seconds = std::strtod(length.c_str(), &end);
   if (length.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 ||
       seconds > kLongestClip) {
-    return fail(error, "tune: note " + in_quotes(text) + " has a bad length " + in_quotes(length));
+    return fail(error, "tune: note " + quote(text) + " has a bad length " + quote(length));
   }
   if (name == "R" || name == "r") {
     freq = 0;
@@ -269,7 +269,7 @@ bool parse_note(const json& note, double& freq, double& seconds, std::string& er
   }
   // Semitones above C within an octave, for C D E F G A B.
   static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // indexed from 'A'
-  const std::string bad = "tune: bad note name " + in_quotes(name) + " in " + in_quotes(text) +
+  const std::string bad = "tune: bad note name " + quote(name) + " in " + quote(text) +
                           " (expected a letter A-G, an optional # or b, and an octave)";
   if (name.empty()) return fail(error, bad);
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -360,7 +360,7 @@ std::vector<int16_t> synthesise(const json& recipe, int sample_rate, std::string
     return out;
   }
   if (!recipe.is_object()) {
-    error = "sound: a recipe must be an object, got " + recipe.dump();
+    error = "sound: a recipe must be an object, got " + shortened_json(recipe);
     return out;
   }
   if (recipe.contains("loop") && !recipe["loop"].is_boolean()) {
@@ -373,13 +373,12 @@ std::vector<int16_t> synthesise(const json& recipe, int sample_rate, std::string
     if (item.key() == "loop") continue;
     if (item.key() != "tone" && item.key() != "noise" && item.key() != "tune" &&
         item.key() != "file") {
-      error =
-          "sound: unknown kind " + in_quotes(item.key()) + " (expected tone, noise, tune or file)";
+      error = "sound: unknown kind " + quote(item.key()) + " (expected tone, noise, tune or file)";
       return out;
     }
     if (body != nullptr) {
-      error = "sound: a recipe has one kind, found both " + in_quotes(kind) + " and " +
-              in_quotes(item.key());
+      error =
+          "sound: a recipe has one kind, found both " + quote(kind) + " and " + quote(item.key());
       return out;
     }
     body = &item.value();

@@ -1,6 +1,7 @@
 #include "engine/services/browser.h"
 
 #include "engine/core/log.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage {
 
@@ -71,8 +72,8 @@ bool Browser::allowed(const std::string& url) {
 
 bool Browser::open_url(const std::string& url) {
   if (!allowed(url)) {
-    log_warning("browser: refused to open '" + url +
-                "': only https and store addresses are opened");
+    log_warning("browser: refused to open " + quote(url) +
+                ": only https and store addresses are opened");
     return false;
   }
   do_open(url);

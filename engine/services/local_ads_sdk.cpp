@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/data/quoted_text.h"
 #include "engine/data/setting_rules.h"
 #include "engine/input/input.h"
 
@@ -193,7 +194,8 @@ namespace {
 const SettingRulesAdded kRules({{"stand_in_adverts", false, [](const nlohmann::json& v) {
                                    return v == "shown" || v == "hidden"
                                               ? std::string()
-                                              : "must be \"shown\" or \"hidden\", not " + v.dump();
+                                              : "must be \"shown\" or \"hidden\", not " +
+                                                    shortened_json(v);
                                  }}});
 
 }  // namespace
@@ -206,7 +208,7 @@ bool read_stand_in_adverts(const nlohmann::json& settings, bool& shown, std::str
     shown = v == "shown";
     return true;
   }
-  error = "setting 'stand_in_adverts' must be \"shown\" or \"hidden\", not " + v.dump();
+  error = "setting 'stand_in_adverts' must be \"shown\" or \"hidden\", not " + shortened_json(v);
   return false;
 }
 

@@ -376,6 +376,7 @@ TEST_F(DataFiles, TheBuildListRefusesEntriesItCannotHold) {
 TEST_F(DataFiles, ScenesRefuseDeepNestingAndNumbersTheyCannotHold) {
   const std::string deep =
       R"({ "objects": [ )" + nested(R"({ "name": "N", "children": [ )", "] }", 20000) + " ] }";
+  const size_t mib = 1u << 20;
   struct Case {
     const char* name;
     std::string text;
@@ -399,6 +400,22 @@ TEST_F(DataFiles, ScenesRefuseDeepNestingAndNumbersTheyCannotHold) {
       {"not JSON", "{ \"objects\": [\n\n  { \"name\": \"A\" ] }",
        "not valid JSON at line 3, column 17: syntax error while parsing object - unexpected ']'; "
        "expected '}'"},
+      // Names, keys and values of a megabyte are named by their start and length.
+      {"object name of a megabyte",
+       R"({ "objects": [ { "name": ")" + std::string(mib, 'n') + R"(", "colour": 1 } ] })",
+       "object '" + std::string(60, 'n') + "...' (1048576 bytes), field 'colour': unknown key"},
+      {"component field of a megabyte",
+       R"({ "objects": [ { "name": "A", "components": [
+            { "type": "SpriteRenderer", "sprite": "good/one", ")" +
+           std::string(mib, 'k') + R"(": 1 } ] } ] })",
+       "object 'A', field 'SpriteRenderer." + std::string(45, 'k') + "...' (" +
+           std::to_string(mib + 15) + " bytes): unknown field"},
+      {"sprite name of a megabyte",
+       R"({ "objects": [ { "name": "A", "components": [
+            { "type": "SpriteRenderer", "sprite": ")" +
+           std::string(mib, 's') + R"(" } ] } ] })",
+       "object 'A', field 'SpriteRenderer.sprite': unknown sprite '" + std::string(60, 's') +
+           "...' (1048576 bytes)"},
   };
   auto h = open();
   const std::string file = assets_ + "/scenes/menu.json";

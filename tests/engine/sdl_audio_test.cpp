@@ -102,7 +102,8 @@ TEST(SdlAudio, ClipsThatCannotBeMadeAreNamedAndStaySilent) {
                                       << R"( } },
       "fifo": { "file": "fifo.wav" },
       "folder": { "file": "." },
-      "missing": { "file": "none.wav" } })";
+      "missing": { "file": "none.wav" },
+      "not_sound": { "file": "sounds.json" } })";
   ASSERT_EQ(::mkfifo((dir + "/fifo.wav").c_str(), 0600), 0);  // no writer: must not be waited on
   stage::testing::HarnessOptions o;
   o.assets_dir = dir;
@@ -117,8 +118,9 @@ TEST(SdlAudio, ClipsThatCannotBeMadeAreNamedAndStaySilent) {
           at + "fifo', field 'file': 'fifo.wav' is not a regular file (looked at " + dir +
               "/fifo.wav)",
           at + "folder', field 'file': '.' is a folder, not a file (looked at " + dir + "/.)",
-          at + "missing', field 'file': 'none.wav' does not exist (looked at " + dir +
-              "/none.wav)"})
+          at + "missing', field 'file': 'none.wav' does not exist (looked at " + dir + "/none.wav)",
+          // There, but not a sound: found as the device opens (and by --check-scenes).
+          at + "not_sound', field 'file': 'sounds.json' is not a sound the game can play: "})
       EXPECT_EQ(lines_with(h.log(), e), 1) << e;
   }
   fs::remove_all(dir);

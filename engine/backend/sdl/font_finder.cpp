@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/data/quoted_text.h"
+
 namespace stage::sdl {
 namespace {
 
@@ -91,8 +93,8 @@ class FontConfig {
 FontLookup find(const FontWanted& want, const std::string& override_path, FontConfig& fc) {
   if (!override_path.empty()) {
     if (is_font_file(override_path)) return {override_path, ""};
-    return {"", std::string("the ") + want.description + " override '" + override_path +
-                    "' (setting \"" + want.setting + "\") is not a file"};
+    return {"", std::string("the ") + want.description + " override " + quote(override_path) +
+                    " (setting \"" + want.setting + "\") is not a file"};
   }
   std::string path = fc.path(want);
   if (path.empty() && is_font_file(want.debian_path)) path = want.debian_path;

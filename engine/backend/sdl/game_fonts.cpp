@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/font_finder.h"
 #include "engine/data/catalogues.h"
+#include "engine/data/quoted_text.h"
 #include "engine/data/setting_rules.h"
 
 namespace stage::sdl {
@@ -12,7 +13,7 @@ namespace {
 std::string font_problem(const nlohmann::json& v) {
   return v.is_string() && !v.get_ref<const std::string&>().empty()
              ? ""
-             : "must be the path of a font file, not " + v.dump();
+             : "must be the path of a font file, not " + shortened_json(v);
 }
 
 const SettingRulesAdded kRules({{"emoji_font", false, font_problem},

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/backend/sdl/color_parse.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage::sdl {
 namespace {
 
+// Keys and values come from the catalogue: quoted short.
 std::string in_quotes(const std::string& s) {
-  return "'" + s + "'";
+  return quote(s);
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ bool LayerReader::text(const char* key, std::string& out) {
   const auto it = layer_.find(key);
   if (it == layer_.end()) return fail(in_quotes(key) + " is missing");
   if (!it->is_string() || it->get<std::string>().empty()) {
-    return fail(in_quotes(key) + " must be a non-empty string, got " + it->dump());
+    return fail(in_quotes(key) + " must be a non-empty string, got " + shortened_json(*it));
   }
   out = it->get<std::string>();
   return true;
@@ -48,10 +50,11 @@ bool LayerReader::number(const char* key, bool positive, float& out) {
   const auto it = layer_.find(key);
   if (it == layer_.end()) return true;
   float v = 0;
-  if (!finite_number(*it, v)) return fail(in_quotes(key) + " must be a number, got " + it->dump());
+  if (!finite_number(*it, v))
+    return fail(in_quotes(key) + " must be a number, got " + shortened_json(*it));
   if (positive ? v <= 0 : v < 0) {
     return fail(in_quotes(key) + (positive ? " must be positive" : " must not be negative") +
-                ", got " + it->dump());
+                ", got " + shortened_json(*it));
   }
   out = v;
   return true;
@@ -63,7 +66,8 @@ bool LayerReader::size(const char* key, float& w, float& h) {
   float a = 0, b = 0;
   if (!it->is_array() || it->size() != 2 || !finite_number((*it)[0], a) ||
       !finite_number((*it)[1], b) || a <= 0 || b <= 0) {
-    return fail(in_quotes(key) + " must be [width, height] of positive numbers, got " + it->dump());
+    return fail(in_quotes(key) + " must be [width, height] of positive numbers, got " +
+                shortened_json(*it));
   }
   w = a;
   h = b;
@@ -76,7 +80,7 @@ bool LayerReader::color(const char* key, std::optional<Rgba>& out) {
   const std::optional<SDL_Color> c =
       it->is_string() ? parse_color(it->get<std::string>()) : std::nullopt;
   if (!c) {
-    return fail("bad colour " + it->dump() + " for " + in_quotes(key) +
+    return fail("bad colour " + shortened_json(*it) + " for " + in_quotes(key) +
                 " (expected #rgb, #rrggbb or #rrggbbaa)");
   }
   out = premultiplied(*c);
@@ -87,7 +91,7 @@ bool LayerReader::placement(Placement& out) {
   if (const auto it = layer_.find("offset"); it != layer_.end()) {
     if (!it->is_array() || it->size() != 2 || !finite_number((*it)[0], out.offset_x) ||
         !finite_number((*it)[1], out.offset_y)) {
-      return fail("'offset' must be [x, y], got " + it->dump());
+      return fail("'offset' must be [x, y], got " + shortened_json(*it));
     }
   }
   if (const auto it = layer_.find("scale"); it != layer_.end()) {
@@ -96,12 +100,12 @@ bool LayerReader::placement(Placement& out) {
                    : finite_number(*it, out.scale_x);
     if (ok && !pair) out.scale_y = out.scale_x;
     if (!ok || out.scale_x == 0 || out.scale_y == 0) {
-      return fail("'scale' must be a non-zero number or [sx, sy], got " + it->dump());
+      return fail("'scale' must be a non-zero number or [sx, sy], got " + shortened_json(*it));
     }
   }
   if (const auto it = layer_.find("rotation"); it != layer_.end()) {
     if (!finite_number(*it, out.rotation)) {
-      return fail("'rotation' must be a number of degrees, got " + it->dump());
+      return fail("'rotation' must be a number of degrees, got " + shortened_json(*it));
     }
   }
   std::optional<Rgba> tint;

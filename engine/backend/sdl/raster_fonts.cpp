@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/raster_canvas.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage::sdl {
 
@@ -53,12 +54,12 @@ bool RasterFonts::open(const std::string& emoji_path, const std::string& text_pa
   }
   emoji_ = TTF_OpenFont(emoji_path.c_str(), kEmojiPixelSize);
   if (emoji_ == nullptr) {
-    error = "cannot open the emoji font '" + emoji_path + "': " + TTF_GetError();
+    error = "cannot open the emoji font " + quote(emoji_path) + ": " + TTF_GetError();
     return false;
   }
   text_path_ = text_path;
   if (text(48) == nullptr) {
-    error = "cannot open the text font '" + text_path + "': " + TTF_GetError();
+    error = "cannot open the text font " + quote(text_path) + ": " + TTF_GetError();
     close();
     return false;
   }

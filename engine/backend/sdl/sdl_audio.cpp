@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/backend/sdl/clip_file.h"
 #include "engine/core/log.h"
 #include "engine/data/catalogues.h"
-#include "engine/data/data_file.h"
+#include "engine/data/quoted_text.h"
 #include "engine/services/audio_synth.h"
 
 #if defined(__linux__) || defined(__FreeBSD__)
@@ -93,24 +94,13 @@ bool SdlAudio::open(const Catalogues& catalogues) {
 bool SdlAudio::make_clip(const std::string& name, const nlohmann::json& recipe,
                          const std::string& dir) {
   if (recipe.is_null()) return false;  // a broken entry, reported when the catalogue was read
-  const std::string where = dir + "/sounds.json: sound '" + name + "': ";
+  const std::string entry = dir + "/sounds.json: sound " + quote(name);
+  const std::string where = entry + ": ";
   if (recipe.is_object() && recipe.contains("file") && recipe["file"].is_string()) {
-    const std::string file = recipe["file"].get<std::string>();
-    std::string why, bytes;
-    if (!path_stays_inside(file, why)) {
-      log_error(where + "file " + why);
-      return false;
-    }
-    const std::string path = dir + "/" + file;
-    // Read here, not by the mixer, so that only a regular file of a bounded size is opened.
-    if (read_regular_file(path, kMediaFileLimit, bytes, why) != ReadResult::Ok) {
-      log_error(where + "'" + path + "' " + why);
-      return false;
-    }
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    std::string why;
+    Mix_Chunk* chunk = load_clip_file(dir, recipe["file"].get<std::string>(), why);
     if (chunk == nullptr) {
-      log_error(where + "cannot load '" + path + "': " + Mix_GetError());
+      log_error(entry + ", field 'file': " + why);
       return false;
     }
     clips_[name].chunk = chunk;

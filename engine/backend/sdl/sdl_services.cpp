@@ -4,6 +4,7 @@
 #include <SDL2/SDL_misc.h>
 
 #include "engine/core/log.h"
+#include "engine/data/quoted_text.h"
 
 #if defined(__linux__) || defined(__FreeBSD__)
 #include <fcntl.h>
@@ -53,7 +54,8 @@ std::string why(int code) {
 
 void SdlBrowser::do_open(const std::string& url) {
   if (!on_path("xdg-open")) {
-    log_warning("browser: no browser could be opened for '" + url + "': xdg-open is not installed");
+    log_warning("browser: no browser could be opened for " + quote(url) +
+                ": xdg-open is not installed");
     return;
   }
   posix_spawn_file_actions_t quiet;
@@ -66,7 +68,8 @@ void SdlBrowser::do_open(const std::string& url) {
   const int failed = posix_spawnp(&pid, "xdg-open", &quiet, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&quiet);
   if (failed != 0) {
-    log_warning("browser: no browser could be opened for '" + url + "': " + std::strerror(failed));
+    log_warning("browser: no browser could be opened for " + quote(url) + ": " +
+                std::strerror(failed));
     return;
   }
   opening_.push_back({static_cast<int>(pid), url});
@@ -81,8 +84,8 @@ void SdlBrowser::poll() {
       continue;
     }
     if (done > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-      log_warning("browser: no browser could be opened for '" + opening_[i].url +
-                  "': " + (WIFEXITED(status) ? why(WEXITSTATUS(status)) : "xdg-open was stopped"));
+      log_warning("browser: no browser could be opened for " + quote(opening_[i].url) + ": " +
+                  (WIFEXITED(status) ? why(WEXITSTATUS(status)) : "xdg-open was stopped"));
     opening_.erase(opening_.begin() + static_cast<long>(i));
   }
 }
@@ -91,7 +94,7 @@ void SdlBrowser::poll() {
 
 void SdlBrowser::do_open(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0)
-    log_warning("browser: no browser could be opened for '" + url + "': " + SDL_GetError());
+    log_warning("browser: no browser could be opened for " + quote(url) + ": " + SDL_GetError());
 }
 
 void SdlBrowser::poll() {}

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/raster_shape.h"
 #include "engine/data/catalogues.h"
 #include "engine/data/data_file.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage::sdl {
 namespace {
@@ -87,7 +88,7 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
   }
   const Uint32 cp = first_code_point(glyphs);
   if (cp == 0 || !TTF_GlyphIsProvided32(font, cp)) {
-    problem = "the emoji font has no glyph for '" + glyphs + "'";
+    problem = "the emoji font has no glyph for " + quote(glyphs);
     return false;
   }
   std::shared_ptr<const Image> kept = t.fonts.kept_glyph(glyphs);
@@ -95,7 +96,7 @@ bool draw_emoji(const json& layer, const Target& t, std::string& problem) {
     const SurfacePtr rendered(
         TTF_RenderUTF8_Blended(font, glyphs.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) {
-      problem = "cannot render emoji '" + glyphs + "': " + TTF_GetError();
+      problem = "cannot render emoji " + quote(glyphs) + ": " + TTF_GetError();
       return false;
     }
     // The glyph's visible part fills the rectangle, keeping its aspect.
@@ -131,7 +132,7 @@ bool draw_shape_layer(const json& layer, const Target& t, std::string& problem) 
   } else if (kind == "ellipse") {
     shape.kind = ShapeKind::Ellipse;
   } else {
-    problem = "unknown shape '" + kind + "' (expected rect, rounded_rect, circle or ellipse)";
+    problem = "unknown shape " + quote(kind) + " (expected rect, rounded_rect, circle or ellipse)";
     return false;
   }
   if (layer.contains("radius") && shape.kind != ShapeKind::RoundedRect) {
@@ -171,7 +172,7 @@ bool draw_text_layer(const json& layer, const Target& t, std::string& problem) {
   const int pixels = std::max(1, static_cast<int>(std::lround(std::min(font_size * ppu, 4096.0f))));
   const SurfacePtr rendered(rasterise_text(text, SDL_Color{255, 255, 255, 255}, pixels, t.fonts));
   if (!rendered) {
-    problem = "cannot render text '" + text + "' at " + std::to_string(pixels) + " px";
+    problem = "cannot render text " + quote(text) + " at " + std::to_string(pixels) + " px";
     return false;
   }
   auto glyphs = std::make_shared<const Image>(image_from_surface(rendered.get()));
@@ -207,9 +208,9 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
   // Read here, not by the image loader, so that only a regular file of a bounded size is opened.
   const ReadResult r = read_regular_file(path, kMediaFileLimit, bytes, why);
   if (r != ReadResult::Ok) {
-    problem = "image file '" + file + "' " +
-              (r == ReadResult::Missing ? std::string("not found") : why) + " (looked at " + path +
-              ")";
+    problem = "image file " + quote(file) + " " +
+              (r == ReadResult::Missing ? std::string("not found") : why) + " (looked at " +
+              (t.assets_dir.empty() ? "" : t.assets_dir + "/") + shortened(file) + ")";
     return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -227,7 +228,7 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
     loaded.reset(IMG_Load_RW(rw, 1));
   }
   if (!loaded) {
-    problem = "cannot load image '" + file + "': " + IMG_GetError();
+    problem = "cannot load image " + quote(file) + ": " + IMG_GetError();
     return false;
   }
   add_image(t, std::make_shared<const Image>(image_from_surface(loaded.get())), w, h, place);
@@ -236,7 +237,7 @@ bool draw_image_layer(const json& layer, const Target& t, std::string& problem) 
 
 bool draw_layer(const json& layer, const Target& t, std::string& problem) {
   if (!layer.is_object()) {
-    problem = "a layer must be an object, got " + layer.dump();
+    problem = "a layer must be an object, got " + shortened_json(layer);
     return false;
   }
   using Draw = bool (*)(const json&, const Target&, std::string&);
@@ -257,9 +258,9 @@ bool draw_layer(const json& layer, const Target& t, std::string& problem) {
   }
   if (draw == nullptr) {
     std::string keys;
-    for (const auto& item : layer.items()) keys += (keys.empty() ? "'" : ", '") + item.key() + "'";
+    for (const auto& item : layer.items()) keys += (keys.empty() ? "" : ", ") + quote(item.key());
     problem = "unknown layer kind: it needs an emoji, shape, text or image key (has " +
-              (keys.empty() ? std::string("no keys") : keys) + ")";
+              (keys.empty() ? std::string("no keys") : shortened(keys)) + ")";
     return false;
   }
   return draw(layer, t, problem);
@@ -276,7 +277,7 @@ bool sprite_size(const json& sprite, float& w, float& h, std::string& error) {
     h = (*it)[1].get<float>();
     if (std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0) return true;
   }
-  error = "sprite: 'size' must be [width, height] of positive numbers, got " + it->dump();
+  error = "sprite: 'size' must be [width, height] of positive numbers, got " + shortened_json(*it);
   return false;
 }
 
@@ -286,7 +287,7 @@ bool rasterise_sprite_rgba(const json& sprite, float pixels_per_unit, const Rast
                            const std::string& assets_dir, const RgbaUse& use, std::string& error) {
   error.clear();
   if (!sprite.is_object()) {
-    error = "sprite: expected an object, got " + sprite.dump();
+    error = "sprite: expected an object, got " + shortened_json(sprite);
     return false;
   }
   if (!std::isfinite(pixels_per_unit) || pixels_per_unit <= 0) {

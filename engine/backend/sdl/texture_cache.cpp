@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/sprite_raster.h"
 #include "engine/core/log.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage::sdl {
 namespace {
@@ -86,12 +87,14 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   };
   if (!rasterise_sprite_rgba(description, ppu, fonts_, assets_dir_, upload, error)) {
     if (reported_.insert(sprite.path).second)
-      log_error("sprite '" + sprite.path + "' cannot be drawn: " + error);
+      log_error(assets_dir_ + "/sprites.json: sprite " + quote(sprite.path) +
+                " cannot be drawn: " + error);
     return entry;
   }
   entry.id = next_texture_id();
   if (entry.texture == nullptr && reported_.insert(sprite.path).second)
-    log_error("sprite '" + sprite.path + "': no texture: " + SDL_GetError());
+    log_error(assets_dir_ + "/sprites.json: sprite " + quote(sprite.path) +
+              ": no texture: " + SDL_GetError());
   ++rasterised_;
   return entry;
 }
