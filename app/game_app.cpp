@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/progress_alerts.h"
 #include "engine/backend/sdl/game_fonts.h"
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/screenshot.h"
@@ -157,6 +158,9 @@ int GameApp::start() {
     std::fprintf(stderr, "yumstreet: %s\n", error.c_str());
     return 1;
   }
+
+  // With the window's alert in place. A screenshot is a tool with no player: it only logs.
+  if (options_.screenshot.empty()) tell_player_about_progress(*world_);
 
   if (!options_.record.empty()) {
     recorder_ = std::make_unique<InputRecorder>();

@@ -1,6 +1,7 @@
 #include "engine/data/prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/json_number.h"
+#include "engine/core/log.h"
 #include "engine/data/data_file.h"
 
 namespace stage {
@@ -66,7 +68,15 @@ void Prefs::load() {
   std::string text, why;
   const ReadResult read = read_regular_file(path_, kPrefsFileLimit, text, why);
   if (read == ReadResult::Missing) return;
-  if (read == ReadResult::Failed) return move_aside("it " + why);
+  if (read == ReadResult::Failed) {
+    std::string unreachable;
+    if (folder_reachable(unreachable)) return move_aside("it " + why);
+    // Nothing to set aside: the file may be whole, and is read at a start that reaches it.
+    unread_ = true;
+    warning_ = "cannot reach the folder '" + folder() + "' of preferences file '" + path_ + "' (" +
+               unreachable + "); nothing was moved, and the values start empty";
+    return;
+  }
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;  // no values yet
   nlohmann::json j;
   if (!parse_json_text(text, j, why)) return move_aside("it is " + why);
@@ -105,8 +115,32 @@ void Prefs::load() {
   write();
 }
 
+std::string Prefs::folder() const {
+  const std::string parent = fs::path(path_).parent_path().string();
+  return parent.empty() ? "." : parent;
+}
+
+bool Prefs::folder_reachable(std::string& why) const {
+  const std::string dir = folder();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    why = "it is a file, not a folder";
+    return false;
+  }
+  if (::access(dir.c_str(), X_OK) != 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 void Prefs::move_aside(const std::string& reason) {
   // Keep the damaged file for whoever wants to look at it; never overwrite it silently.
+  damaged_at_start_ = true;
   if (read_only_) {
     warning_ = "preferences file '" + path_ + "' is damaged (" + reason +
                "); this run only reads it, leaves it as it is and starts from empty values";
@@ -136,36 +170,74 @@ bool Prefs::write_file(const std::string& path, const std::string& text, bool re
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot write '" + path + "': " + std::strerror(errno);
-      ::close(fd);
-      return false;
+      break;
     }
     done += static_cast<size_t>(n);
   }
-  ::fsync(fd);
-  ::close(fd);
-  return true;
+  // A full disk may only say so when the data is flushed or the file closed; a file that did
+  // not reach the disk whole must not replace the last good one.
+  const bool whole = done == text.size() && ::fsync(fd) == 0;
+  const int saved = errno;
+  const bool closed = ::close(fd) == 0;
+  if (whole && closed) return true;
+  error = "cannot write '" + path + "': " + std::strerror(whole ? errno : saved);
+  return false;
+}
+
+void Prefs::on_first_write_failure(std::function<void()> tell) {
+  tell_failure_ = std::move(tell);
+  if (!write_error_.empty()) report_failure();
+}
+
+void Prefs::report_failure() {
+  if (!failure_logged_) {
+    failure_logged_ = true;
+    log_warning("preferences file '" + path_ + "' not saved: " + write_error_ +
+                "; this run's values last until the game closes, and every change is tried again");
+  }
+  if (tell_failure_ && !failure_told_) {
+    failure_told_ = true;
+    tell_failure_();
+  }
 }
 
 bool Prefs::write() {
   if (read_only_) return true;  // kept for this run only
-  std::error_code ec;
-  fs::path p(path_);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-  nlohmann::json j = nlohmann::json::object();
-  for (auto& [k, v] : values_) j[k] = v;
-  std::string text = j.dump(2) + "\n";
-  std::string tmp = path_ + ".tmp";
+  if (!try_write()) {
+    report_failure();
+    return false;
+  }
+  write_error_.clear();
+  unread_ = false;
+  return true;
+}
+
+bool Prefs::try_write() {
   if (keep_file_) {
     write_error_ = "'" + path_ + "' is damaged and could not be set aside, so it is not replaced";
     return false;
   }
+  std::error_code ec;
+  const fs::path dir = fs::path(path_).parent_path();
+  if (!dir.empty() && !fs::create_directories(dir, ec) && ec) {
+    write_error_ = "cannot reach the folder '" + dir.string() + "' (" + ec.message() + ")";
+    return false;
+  }
+  if (unread_ && fs::exists(fs::symlink_status(path_, ec))) {
+    write_error_ = "'" + path_ +
+                   "' could not be reached at the start and was never read, so it "
+                   "is not replaced";
+    return false;
+  }
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, v] : values_) j[k] = v;
+  const std::string text = j.dump(2) + "\n";
+  const std::string tmp = path_ + ".tmp";
   if (!write_file(tmp, text, true, write_error_)) return false;
   if (::rename(tmp.c_str(), path_.c_str()) != 0) {
     write_error_ = "cannot replace '" + path_ + "': " + std::strerror(errno);
     return false;
   }
-  write_error_.clear();
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "engine/data/prefs.h"
 #include "engine/testing/harness.h"
@@ -266,6 +267,199 @@ TEST(Prefs, AddingStopsAtTheLimitsInsteadOfWrapping) {
     p.set("Coins", c.start);
     EXPECT_EQ(p.add("Coins", c.delta), c.sum);
     EXPECT_EQ(stage::Prefs(file).get("Coins"), c.sum);
+  }
+}
+
+// Every file and folder under `dir` whose name holds ".damaged".
+std::vector<std::string> set_aside_under(const std::string& dir) {
+  std::vector<std::string> found;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.path().filename().string().find(".damaged") != std::string::npos)
+      found.push_back(e.path().string());
+  return found;
+}
+
+int warnings_naming(stage::testing::Harness& h, const std::string& part) {
+  int n = 0;
+  for (const auto& l : h.log().lines())
+    n += l.level == stage::LogLevel::Warning && l.text.find(part) != std::string::npos;
+  return n;
+}
+
+TEST(Prefs, AFolderThatCannotBeReachedIsSaidSoAndNothingIsMoved) {
+  struct Case {
+    const char* name;
+    const char* file;    // under the test's folder
+    const char* folder;  // the one named
+    const char* reason;
+    bool read_only;
+  };
+  std::vector<Case> cases = {
+      {"a file where its folder should be", "blocker/prefs.json", "blocker",
+       "(it is a file, not a folder)", false},
+      {"a file further up", "blocker/x/yumstreet/prefs.json", "blocker/x/yumstreet",
+       "(Not a directory)", false},
+      {"a tool run", "blocker/prefs.json", "blocker", "(it is a file, not a folder)", true},
+  };
+  if (::geteuid() != 0)  // root searches any folder
+    cases.push_back({"a folder that may not be searched", "locked/prefs.json", "locked",
+                     "(Permission denied)", false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir d;
+    std::ofstream(d.path + "/blocker") << "not a folder";
+    fs::create_directory(d.path + "/locked");
+    std::ofstream(d.path + "/locked/prefs.json") << R"({ "Coins": 40 })";
+    fs::permissions(d.path + "/locked", fs::perms::none);
+    const std::string file = d.path + "/" + c.file;
+    {
+      stage::Prefs p(file, c.read_only);
+      const std::string& w = p.load_warning();
+      EXPECT_NE(w.find("cannot reach the folder '" + d.path + "/" + c.folder + "'"),
+                std::string::npos)
+          << w;
+      EXPECT_NE(w.find(c.reason), std::string::npos) << w;
+      EXPECT_EQ(w.find("damaged"), std::string::npos) << w;
+      EXPECT_FALSE(p.damaged_at_start());
+      EXPECT_TRUE(p.values().empty());
+    }
+    fs::permissions(d.path + "/locked", fs::perms::owner_all);
+    EXPECT_EQ(set_aside_under(d.path), std::vector<std::string>{});
+    EXPECT_EQ(read_file(d.path + "/blocker"), "not a folder");
+    EXPECT_EQ(stage::Prefs(d.path + "/locked/prefs.json").get("Coins"), 40);
+  }
+}
+
+TEST(Prefs, AFileItsFolderReachesButThatCannotBeReadIsStillSetAside) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  TempDir d;
+  const std::string file = d.path + "/prefs.json";
+  std::ofstream(file) << R"({ "Coins": 40 })";
+  fs::permissions(file, fs::perms::none);
+  stage::Prefs p(file);
+  EXPECT_NE(p.load_warning().find("is damaged (it cannot be read: Permission denied)"),
+            std::string::npos)
+      << p.load_warning();
+  EXPECT_TRUE(p.damaged_at_start());
+  EXPECT_TRUE(fs::exists(file + ".damaged"));
+}
+
+// One way each to make writing fail and to mend it again, on a store that started well.
+struct WriteBreak {
+  const char* name;
+  const char* reason;
+  void (*spoil)(const std::string& dir);
+  void (*mend)(const std::string& dir);
+};
+
+TEST(Prefs, AFailedWriteIsToldOnceAndEveryChangeIsTriedAgain) {
+  std::vector<WriteBreak> breaks = {
+      {"a full disk", "No space left on device",
+       [](const std::string& dir) {
+         fs::create_symlink("/dev/full", dir + "/data/prefs.json.tmp");
+       },
+       [](const std::string& dir) { fs::remove(dir + "/data/prefs.json.tmp"); }},
+      {"its folder replaced by a file", "cannot reach the folder '",
+       [](const std::string& dir) {
+         fs::rename(dir + "/data", dir + "/kept");
+         std::ofstream(dir + "/data") << "x";
+       },
+       [](const std::string& dir) {
+         fs::remove(dir + "/data");
+         fs::rename(dir + "/kept", dir + "/data");
+       }},
+  };
+  if (::geteuid() != 0)  // root writes in any folder
+    breaks.push_back(
+        {"a folder that may not be written", "Permission denied",
+         [](const std::string& dir) {
+           fs::permissions(dir + "/data", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const std::string& dir) { fs::permissions(dir + "/data", fs::perms::owner_all); }});
+  for (const WriteBreak& b : breaks) {
+    SCOPED_TRACE(b.name);
+    TempDir d;
+    const std::string file = d.path + "/data/prefs.json";
+    fs::create_directory(d.path + "/data");
+    std::ofstream(file) << R"({ "Coins": 5 })";
+    stage::testing::HarnessOptions o;
+    o.prefs_path = file;
+    stage::testing::Harness h(o);
+    int told = 0;
+    h.prefs().on_first_write_failure([&told] { ++told; });
+    const std::string said = "preferences file '" + file + "' not saved: ";
+
+    b.spoil(d.path);
+    EXPECT_EQ(h.prefs().add("Coins", 1), 6);  // kept for the run
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(warnings_naming(h, said), 1);
+    EXPECT_EQ(warnings_naming(h, b.reason), 1);
+    EXPECT_NE(h.prefs().write_error().find(b.reason), std::string::npos) << h.prefs().write_error();
+    h.prefs().add("Coins", 1);
+    h.prefs().set("burger", 1);
+    EXPECT_EQ(h.prefs().get("Coins"), 7);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(warnings_naming(h, said), 1);
+
+    b.mend(d.path);
+    EXPECT_EQ(read_file(file), R"({ "Coins": 5 })");  // the last good file was never replaced
+    h.prefs().add("Coins", 1);  // the next change lands, with all the run's values
+    EXPECT_TRUE(h.prefs().write_error().empty()) << h.prefs().write_error();
+    EXPECT_EQ(stage::Prefs(file).get("Coins"), 8);
+    EXPECT_EQ(stage::Prefs(file).get("burger"), 1);
+
+    b.spoil(d.path);  // told once a run, however often it fails
+    h.prefs().add("Coins", 1);
+    EXPECT_FALSE(h.prefs().write_error().empty());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(warnings_naming(h, said), 1);
+    b.mend(d.path);
+  }
+}
+
+TEST(Prefs, TellingAskedForAfterAFailedWriteComesAtOnce) {
+  TempDir d;
+  std::ofstream(d.path + "/blocker") << "x";
+  stage::Prefs failing(d.path + "/blocker/prefs.json");
+  failing.set("Coins", 3);
+  int told = 0;
+  failing.on_first_write_failure([&told] { ++told; });
+  EXPECT_EQ(told, 1);
+  failing.set("Coins", 4);
+  EXPECT_EQ(told, 1);
+
+  stage::Prefs fine(d.path + "/prefs.json");
+  fine.set("Coins", 3);
+  fine.on_first_write_failure([&told] { ++told; });
+  fine.set("Coins", 4);
+  EXPECT_EQ(told, 1);
+}
+
+TEST(Prefs, AFolderThatBecomesReachableTakesTheNextChangeUnlessAFileWaitsThere) {
+  struct Case {
+    const char* name;
+    const char* waiting;  // the file found in the folder once it is there; null: none
+    int coins_on_disk;
+  };
+  const Case cases[] = {
+      {"an empty folder", nullptr, 2},
+      {"a file that was never read", R"({ "Coins": 50 })", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir d;
+    std::ofstream(d.path + "/blocker") << "x";
+    const std::string file = d.path + "/blocker/prefs.json";
+    stage::Prefs p(file);
+    p.set("Coins", 1);
+    EXPECT_FALSE(p.write_error().empty());
+    fs::remove(d.path + "/blocker");
+    fs::create_directory(d.path + "/blocker");
+    if (c.waiting) std::ofstream(file) << c.waiting;
+    p.set("Coins", 2);
+    EXPECT_EQ(p.write_error().empty(), c.waiting == nullptr) << p.write_error();
+    EXPECT_EQ(stage::Prefs(file).get("Coins"), c.coins_on_disk);
+    EXPECT_EQ(p.get("Coins"), 2);
   }
 }
 
