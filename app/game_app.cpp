@@ -209,7 +209,12 @@ stage::LogTargets GameApp::log_targets() {
   stage::LogTargets to;
   to.lines = stdout;
   to.problems = stderr;
-  if (options_.offscreen()) return to;
+  // Without a window standard output is the log: warnings and errors are in it too, as well as
+  // on standard error.
+  if (options_.offscreen()) {
+    to.file = stdout;
+    return to;
+  }
   // In a window the terminal, if any, is not where the player looks: the lines go to a file.
   std::string error;
   if (!log_file_.open(log_folder(), error)) {

@@ -95,7 +95,7 @@ TEST(AppCli, AnAssetsFolderThatIsNotOneSaysWhatItIs) {
   fs::remove_all(dir);
 }
 
-TEST(AppCli, HeadlessLogLinesGoToStandardOutputProblemsToStandardError) {
+TEST(AppCli, HeadlessLogIsStandardOutputWithProblemsAlsoOnStandardError) {
   // Consent given: the start scene makes the ads object and opens the main menu, which asks
   // for a banner (a debug line); the scene started alone has no ads object (a warning).
   const std::string dir = app_test::make_temp_dir();
@@ -107,7 +107,7 @@ TEST(AppCli, HeadlessLogLinesGoToStandardOutputProblemsToStandardError) {
   auto alone = run_yumstreet("--headless --scene MainMenu --frames 2 --prefs " + dir + "/p2.json");
   const std::string warning = "MainMenu: no ads object exists; advert skipped";
   EXPECT_NE(alone.err.find("warning: " + warning), std::string::npos) << alone.err;
-  EXPECT_EQ(alone.out.find(warning), std::string::npos) << alone.out;
+  EXPECT_NE(alone.out.find("warning: " + warning), std::string::npos) << alone.out;
   std::filesystem::remove_all(dir);
 }
 

@@ -58,6 +58,7 @@ TEST(AppUnsavedProgress, AHeadlessRunSaysOnceThatProgressIsNotSavedAndEndsWithOn
     const std::string warned = "warning: preferences file '" + file + "' not saved: ";
     const std::string at_exit = "yumstreet: preferences not saved: ";
     EXPECT_EQ(occurrences(r.err, warned), 1) << r.err;
+    EXPECT_EQ(occurrences(r.out, warned), 1) << r.out;  // standard output is the log headless
     EXPECT_EQ(occurrences(r.err, at_exit), 1) << r.err;
     EXPECT_LT(r.err.find(warned), r.err.find(at_exit)) << r.err;
     EXPECT_FALSE(anything_set_aside(dir));
