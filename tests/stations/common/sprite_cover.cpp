@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <string>
@@ -23,7 +24,7 @@ float alpha_of(const json& layer, const char* key, float absent) {
   if (it == layer.end() || !it->is_string()) return absent;
   const std::string c = it->get<std::string>();
   if (c.size() != 9 || c[0] != '#') return 1;
-  return static_cast<float>(std::stoi(c.substr(7, 2), nullptr, 16)) / 255.0f;
+  return static_cast<float>(std::strtol(c.substr(7, 2).c_str(), nullptr, 16)) / 255.0f;
 }
 
 Vec2 pair_of(const json& layer, const char* key, Vec2 absent) {
