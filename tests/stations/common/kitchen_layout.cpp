@@ -238,20 +238,21 @@ void make_coins(stage::testing::Harness& h, const CoinSpots& spots, BelowBubbles
 struct Watch {
   std::vector<Object*> targets;  // buttons or drop zones a bubble must not hide
   bool items = true;             // the ordered items are never under anything
-  bool faces = true;             // nor the faces, nor the eyes
+  bool faces = true;             // nor the faces, nor the eyes (with a cover)
   const BelowBubbles* below = nullptr;
+  SpriteCover* cover = nullptr;  // where sprites really show, for the eyes and the bubble
 };
 
 // Whether the customer's eyes are in sight: at every point of each eye, nothing but the
 // customer's own face and body is drawn over it (not its bubble, not the kitchen).
 void check_eyes(const std::vector<DrawItem>& list, Object* customer, const Object* bubble,
                 const std::string& who, const std::string& shape, const std::string& at,
-                const BelowBubbles* below, Tally& tally) {
+                const BelowBubbles* below, SpriteCover& cover, Tally& tally) {
   bool seen = false;
   for (const stage::SpriteRenderer* face : face_renderers(customer)) {
     const DrawItem* drawn = item_of(list, face);
     if (!drawn) continue;
-    const auto eyes = eye_samples(*face, drawn->transform);
+    const auto eyes = cover.eye_samples(*face, drawn->transform);
     if (eyes.empty()) continue;
     seen = true;
     for (size_t e = 0; e < eyes.size(); ++e) {
@@ -259,10 +260,12 @@ void check_eyes(const std::vector<DrawItem>& list, Object* customer, const Objec
       bool told = false;
       for (auto it = list.rbegin(); it != list.rend() && &*it != drawn && !told; ++it) {
         const Object* o = it->sprite ? it->sprite->object() : nullptr;
-        if (!o || (within(o, customer) && !within(o, bubble)) || (below && below->is_coin(o)))
+        auto over = [&](const Vec3& p) { return draws_at(*it, p); };
+        if (!o || std::none_of(eyes[e].begin(), eyes[e].end(), over) ||
+            (within(o, customer) && !within(o, bubble)) || (below && below->is_coin(o)))
           continue;
         for (const Vec3& p : eyes[e])
-          if (draws_at(*it, p) && covers(*it->sprite, it->transform, p)) {
+          if (draws_at(*it, p) && cover.covers(*it->sprite, it->transform, p)) {
             tally.add(within(o, bubble) ? eye + " is under its bubble " + shape
                                         : eye + " is under '" + o->name() + "'",
                       at);
@@ -279,15 +282,20 @@ void check_eyes(const std::vector<DrawItem>& list, Object* customer, const Objec
 // they overlap: only a held item and its shown drop zone may be drawn over a bubble.
 void check_bubble_picture(const std::vector<DrawItem>& list, const Object* bubble,
                           const BelowBubbles& below, const std::string& who,
-                          const std::string& shape, const std::string& at, Tally& tally) {
+                          const std::string& shape, const std::string& at, SpriteCover& cover,
+                          Tally& tally) {
   auto* own = bubble->get<stage::SpriteRenderer>();
   const DrawItem* drawn = own ? item_of(list, own) : nullptr;
   if (!drawn) return;
-  const auto picture = picture_samples(*own, drawn->transform, 16, 12);
+  const auto picture = cover.picture_samples(*own, drawn->transform, 16, 12);
+  const auto box = own->bounds();
   std::vector<std::string> told;  // once per spot, however many of its coins are over it
   for (auto it = list.rbegin(); it != list.rend() && &*it != drawn; ++it) {
     const Object* o = it->sprite ? it->sprite->object() : nullptr;
-    if (!o) continue;
+    const auto b = it->sprite ? it->sprite->bounds() : std::nullopt;
+    if (!o || !b || !box || b->max.x <= box->min.x || box->max.x <= b->min.x ||
+        b->max.y <= box->min.y || box->max.y <= b->min.y)
+      continue;  // nowhere near the bubble
     std::string what;
     for (const auto& c : below.coins)
       if (within(o, c.coin)) what = "customer " + std::to_string(c.row + 1) + "'s coin " + c.sprite;
@@ -295,7 +303,7 @@ void check_bubble_picture(const std::vector<DrawItem>& list, const Object* bubbl
       if (what.empty() && within(o, supply)) what = "'" + o->name() + "'";
     if (what.empty() || std::find(told.begin(), told.end(), what) != told.end()) continue;
     for (const Vec3& p : picture)
-      if (draws_at(*it, p) && covers(*it->sprite, it->transform, p)) {
+      if (draws_at(*it, p) && cover.covers(*it->sprite, it->transform, p)) {
         tally.add(what + " is drawn over " + who + "'s bubble " + shape, at);
         told.push_back(what);
         break;
@@ -368,8 +376,10 @@ void check_stands(stage::testing::Harness& h, const KitchenSpots& k, const Custo
                 tally.add(who + "'s face is under '" + top->name() + "'", at);
             }
           }
-          if (watch.faces) check_eyes(list, customer, bubble, who, shape, at, watch.below, tally);
-          if (watch.below) check_bubble_picture(list, bubble, *watch.below, who, shape, at, tally);
+          if (watch.faces && watch.cover)
+            check_eyes(list, customer, bubble, who, shape, at, watch.below, *watch.cover, tally);
+          if (watch.below && watch.cover)
+            check_bubble_picture(list, bubble, *watch.below, who, shape, at, *watch.cover, tally);
         }
       }
       bubble->set_active(false);  // out of the picture now; gone when the frame ends
@@ -552,6 +562,8 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
   below.supplies = resting_supplies(h, k);
   if (rules.coins) make_coins(h, *rules.coins, below, faults);
   watch.below = &below;
+  SpriteCover cover;
+  watch.cover = &cover;
   for (const auto& dz : k.drop_zones)
     if (dz.held.empty()) {  // a drop zone always in sight
       if (Object* zone = find_any(h, dz.zone))

@@ -10,11 +10,12 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace layout_test {
-namespace {
 
 using nlohmann::json;
 using stage::Vec2;
 using stage::Vec3;
+
+namespace {
 
 constexpr float kHides = 0.5f;  // the opacity from which a layer hides what lies below
 
@@ -31,67 +32,28 @@ Vec2 pair_of(const json& layer, const char* key, Vec2 absent) {
   auto it = layer.find(key);
   if (it == layer.end()) return absent;
   if (it->is_number()) return {it->get<float>(), it->get<float>()};
-  if (it->is_array() && it->size() == 2) return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
   return absent;
 }
 
-// Where a layer's box lies in its sprite: its size, and the map from its own frame (middle at
-// the origin, before its scale and turn) to the sprite's, which has its middle at the origin.
-struct LayerBox {
-  Vec2 size, offset, scale{1, 1};
-  float turn = 0;  // radians, counter-clockwise
+enum class Kind { Box, Rect, RoundedRect, Circle, Ellipse };
 
-  LayerBox(const json& layer, Vec2 sprite_size)
-      : size(pair_of(layer, "size", sprite_size)),
-        offset(pair_of(layer, "offset", {0, 0})),
-        scale(pair_of(layer, "scale", {1, 1})),
-        turn(layer.value("rotation", 0.0f) * std::numbers::pi_v<float> / 180) {}
-
-  Vec2 to_sprite(Vec2 p) const {
-    const Vec2 s{p.x * scale.x, p.y * scale.y};
-    return {offset.x + s.x * std::cos(turn) - s.y * std::sin(turn),
-            offset.y + s.x * std::sin(turn) + s.y * std::cos(turn)};
-  }
-  Vec2 from_sprite(Vec2 p) const {
-    const Vec2 d{p.x - offset.x, p.y - offset.y};
-    const Vec2 r{d.x * std::cos(turn) + d.y * std::sin(turn),
-                 -d.x * std::sin(turn) + d.y * std::cos(turn)};
-    return {r.x / scale.x, r.y / scale.y};
-  }
-};
-
-// Whether p (in the shape's own frame) lies inside the shape of kind `kind`, w x h, shrunk by
-// `inset` on every side.
-bool inside_shape(const std::string& kind, float w, float h, float radius, float inset, Vec2 p) {
+// Whether p (in the shape's own frame) lies inside the shape, w x h, shrunk by `inset` on every
+// side.
+bool inside_shape(Kind kind, float w, float h, float radius, float inset, Vec2 p) {
   const float hw = w / 2 - inset, hh = h / 2 - inset;
   if (hw <= 0 || hh <= 0) return false;
-  if (kind == "ellipse") return (p.x * p.x) / (hw * hw) + (p.y * p.y) / (hh * hh) <= 1;
-  if (kind == "circle") {
+  if (kind == Kind::Ellipse) return (p.x * p.x) / (hw * hw) + (p.y * p.y) / (hh * hh) <= 1;
+  if (kind == Kind::Circle) {
     const float r = std::min(hw, hh);
     return p.x * p.x + p.y * p.y <= r * r;
   }
   if (std::fabs(p.x) > hw || std::fabs(p.y) > hh) return false;
-  if (kind != "rounded_rect") return true;
+  if (kind != Kind::RoundedRect) return true;
   const float r = std::clamp(radius - inset, 0.0f, std::min(hw, hh));
   const float ex = std::fabs(p.x) - (hw - r), ey = std::fabs(p.y) - (hh - r);
   return ex <= 0 || ey <= 0 || ex * ex + ey * ey <= r * r;
-}
-
-bool layer_hides(const json& layer, Vec2 sprite_size, float alpha, Vec2 at_sprite) {
-  if (!layer.is_object()) return false;
-  const LayerBox box(layer, sprite_size);
-  const Vec2 p = box.from_sprite(at_sprite);
-  const float opacity = alpha_of(layer, "tint", 1) * alpha;
-  if (!layer.contains("shape"))  // an emoji, a text or a picture: its box
-    return opacity >= kHides && std::fabs(p.x) <= box.size.x / 2 &&
-           std::fabs(p.y) <= box.size.y / 2;
-  const std::string kind = layer.value("shape", "");
-  const float radius = layer.value("radius", 0.0f);
-  if (!inside_shape(kind, box.size.x, box.size.y, radius, 0, p)) return false;
-  if (alpha_of(layer, "fill", 1) * opacity >= kHides) return true;
-  const float outline = layer.value("outline_width", 0.0f);
-  return alpha_of(layer, "outline", 0) * opacity >= kHides && outline > 0 &&
-         !inside_shape(kind, box.size.x, box.size.y, radius, outline, p);
 }
 
 // The sprite's middle, from its pivot (the object's position), in the sprite's own units.
@@ -118,19 +80,81 @@ Vec3 to_world(const stage::Sprite& s, const stage::Mat4& world, Vec2 at_sprite) 
 
 }  // namespace
 
-bool covers(const stage::SpriteRenderer& r, const stage::Mat4& world, const Vec3& p) {
-  if (!r.sprite || !r.sprite->layers.is_array()) return false;
+// One layer as it draws: its box in the sprite (middle at the origin), its shape and how
+// opaque its fill and outline are.
+struct SpriteCover::Layer {
+  Kind kind = Kind::Box;
+  Vec2 size, offset, scale{1, 1};
+  float turn = 0;  // radians, counter-clockwise
+  float radius = 0, outline_width = 0;
+  float fill = 1, outline = 0, tint = 1;  // alphas
+
+  Layer(const json& layer, Vec2 sprite_size)
+      : size(pair_of(layer, "size", sprite_size)),
+        offset(pair_of(layer, "offset", {0, 0})),
+        scale(pair_of(layer, "scale", {1, 1})),
+        turn(layer.value("rotation", 0.0f) * std::numbers::pi_v<float> / 180),
+        radius(layer.value("radius", 0.0f)),
+        outline_width(layer.value("outline_width", 0.0f)),
+        fill(alpha_of(layer, "fill", 1)),
+        outline(alpha_of(layer, "outline", 0)),
+        tint(alpha_of(layer, "tint", 1)) {
+    const std::string shape = layer.value("shape", "");
+    if (shape == "rect") kind = Kind::Rect;
+    if (shape == "rounded_rect") kind = Kind::RoundedRect;
+    if (shape == "circle") kind = Kind::Circle;
+    if (shape == "ellipse") kind = Kind::Ellipse;
+  }
+
+  // Its own frame (middle at the origin, before its scale and turn) to the sprite's, and back.
+  Vec2 to_sprite(Vec2 p) const {
+    const Vec2 s{p.x * scale.x, p.y * scale.y};
+    return {offset.x + s.x * std::cos(turn) - s.y * std::sin(turn),
+            offset.y + s.x * std::sin(turn) + s.y * std::cos(turn)};
+  }
+  Vec2 from_sprite(Vec2 p) const {
+    const Vec2 d{p.x - offset.x, p.y - offset.y};
+    const Vec2 r{d.x * std::cos(turn) + d.y * std::sin(turn),
+                 -d.x * std::sin(turn) + d.y * std::cos(turn)};
+    return {r.x / scale.x, r.y / scale.y};
+  }
+
+  bool hides(float alpha, Vec2 at_sprite) const {
+    const Vec2 p = from_sprite(at_sprite);
+    const float opacity = tint * alpha;
+    if (kind == Kind::Box)  // an emoji, a text or a picture
+      return opacity >= kHides && std::fabs(p.x) <= size.x / 2 && std::fabs(p.y) <= size.y / 2;
+    if (!inside_shape(kind, size.x, size.y, radius, 0, p)) return false;
+    if (fill * opacity >= kHides) return true;
+    return outline * opacity >= kHides && outline_width > 0 &&
+           !inside_shape(kind, size.x, size.y, radius, outline_width, p);
+  }
+};
+
+SpriteCover::SpriteCover() = default;
+SpriteCover::~SpriteCover() = default;
+
+const std::vector<SpriteCover::Layer>& SpriteCover::layers_of(const stage::Sprite& s) {
+  auto [it, added] = layers_.try_emplace(&s);
+  if (added && s.layers.is_array())
+    for (const json& layer : s.layers)
+      if (layer.is_object()) it->second.emplace_back(layer, s.size);
+  return it->second;
+}
+
+bool SpriteCover::covers(const stage::SpriteRenderer& r, const stage::Mat4& world, const Vec3& p) {
+  if (!r.sprite) return false;
   Vec2 at;
   if (!to_sprite(*r.sprite, world, p, at)) return false;
   if (std::fabs(at.x) > r.sprite->size.x / 2 || std::fabs(at.y) > r.sprite->size.y / 2)
     return false;  // every layer stays inside the sprite's rectangle
-  for (const json& layer : r.sprite->layers)
-    if (layer_hides(layer, r.sprite->size, r.color.a, at)) return true;
+  for (const Layer& layer : layers_of(*r.sprite))
+    if (layer.hides(r.color.a, at)) return true;
   return false;
 }
 
-std::vector<Vec3> picture_samples(const stage::SpriteRenderer& r, const stage::Mat4& world, int nx,
-                                  int ny) {
+std::vector<Vec3> SpriteCover::picture_samples(const stage::SpriteRenderer& r,
+                                               const stage::Mat4& world, int nx, int ny) {
   std::vector<Vec3> out;
   if (!r.sprite) return out;
   const Vec2 size = r.sprite->size;
@@ -143,25 +167,21 @@ std::vector<Vec3> picture_samples(const stage::SpriteRenderer& r, const stage::M
   return out;
 }
 
-std::vector<std::vector<Vec3>> eye_samples(const stage::SpriteRenderer& face,
-                                           const stage::Mat4& world) {
+std::vector<std::vector<Vec3>> SpriteCover::eye_samples(const stage::SpriteRenderer& face,
+                                                        const stage::Mat4& world) {
   std::vector<std::vector<Vec3>> eyes;
-  if (!face.sprite || !face.sprite->layers.is_array()) return eyes;
-  const json& layers = face.sprite->layers;
-  const Vec2 size = face.sprite->size;
-  auto ellipse = [](const json& l) { return l.is_object() && l.value("shape", "") == "ellipse"; };
+  if (!face.sprite) return eyes;
+  const std::vector<Layer>& layers = layers_of(*face.sprite);
   auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
   for (size_t i = 0; i < layers.size() && eyes.empty(); ++i) {
-    if (!ellipse(layers[i])) continue;
-    const LayerBox a(layers[i], size);
+    const Layer& a = layers[i];
+    if (a.kind != Kind::Ellipse) continue;
     for (size_t j = i + 1; j < layers.size() && eyes.empty(); ++j) {
-      if (!ellipse(layers[j])) continue;
-      const LayerBox b(layers[j], size);
-      if (!near(a.size.x, b.size.x) || !near(a.size.y, b.size.y) || !near(a.offset.y, b.offset.y) ||
-          !near(a.offset.x, -b.offset.x) || near(a.offset.x, 0))
+      const Layer& b = layers[j];
+      if (b.kind != Kind::Ellipse || !near(a.size.x, b.size.x) || !near(a.size.y, b.size.y) ||
+          !near(a.offset.y, b.offset.y) || !near(a.offset.x, -b.offset.x) || near(a.offset.x, 0))
         continue;
-      for (const LayerBox* eye :
-           a.offset.x < b.offset.x ? std::vector{&a, &b} : std::vector{&b, &a}) {
+      for (const Layer* eye : a.offset.x < b.offset.x ? std::vector{&a, &b} : std::vector{&b, &a}) {
         const float hx = eye->size.x / 6, hy = eye->size.y / 6;
         std::vector<Vec3> points;
         for (Vec2 at : {Vec2{0, 0}, Vec2{-hx, 0}, Vec2{hx, 0}, Vec2{0, -hy}, Vec2{0, hy}})
