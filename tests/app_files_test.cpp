@@ -347,6 +347,10 @@ TEST(AppFiles, AnInputRecordThatCannotBeReplayedIsNamedWithItsLineAndField) {
       {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"finger_down\",-2,0,0]]}\n",
        ": line 2, field 'events[0]': an event is [kind, finger, x, y] with a finger number that "
        "is a whole number 0 or more"},
+      // Just below the first finger number.
+      {header + "\n{\"frame\":1,\"dt\":0.016,\"events\":[[\"finger_down\",-1,0,0]]}\n",
+       ": line 2, field 'events[0]': an event is [kind, finger, x, y] with a finger number that "
+       "is a whole number 0 or more"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

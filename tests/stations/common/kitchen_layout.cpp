@@ -1,5 +1,5 @@
 // The kitchen rules of the layout check: what a customer's bubble may cover and what it must
-// not, faces clear of the machines, and touch areas a finger can take.
+// not, faces and eyes clear of the bubble and the machines, and touch areas a finger can take.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -15,6 +15,7 @@
 #include "stations/common/DragFrame.h"
 #include "stations/common/StationLevel.h"
 #include "tests/stations/common/scene_layout.h"
+#include "tests/stations/common/sprite_cover.h"
 
 namespace layout_test {
 namespace {
@@ -159,11 +160,156 @@ const Object* face_of(const Object* customer) {
   return face;
 }
 
+// Every renderer a customer shows its face with: those under its child 0 (eyes and lips, cap
+// and face).
+std::vector<const stage::SpriteRenderer*> face_renderers(const Object* customer) {
+  std::vector<const stage::SpriteRenderer*> out;
+  if (customer->child_count() == 0) return out;
+  auto add = [&](const Object* o, auto& self) -> void {
+    if (!o->active_self()) return;
+    if (auto* r = o->get<stage::SpriteRenderer>(); r && r->enabled() && r->sprite) out.push_back(r);
+    for (int i = 0; i < o->child_count(); ++i) self(o->child(i), self);
+  };
+  add(customer->child(0), add);
+  return out;
+}
+
+const DrawItem* item_of(const std::vector<DrawItem>& list, const stage::SpriteRenderer* r) {
+  for (const DrawItem& d : list)
+    if (d.sprite == r) return &d;
+  return nullptr;
+}
+
+// What a bubble's own picture must be drawn above wherever they overlap: the supplies resting
+// in the kitchen, and coin rewards, which stay where they landed until they are tapped while
+// the next customer's bubble opens. A coin of every sprite for every customer's landing row,
+// moved along its row under each bubble.
+struct BelowBubbles {
+  std::vector<Object*> supplies;
+  struct Coin {
+    Object* coin;
+    int row;  // the customer whose coin it is
+    std::string sprite;
+  };
+  std::vector<Coin> coins;
+  const CoinSpots* spots = nullptr;
+  Object* holder = nullptr;
+
+  bool is_coin(const Object* o) const {
+    return std::any_of(coins.begin(), coins.end(),
+                       [&](const Coin& c) { return within(o, c.coin); });
+  }
+  // Lays the coins along their rows at the left edge, the middle and the right edge of the
+  // bubble's picture, as near as the stand range lets them land.
+  void lay_under(const stage::Bounds& picture) const {
+    if (coins.empty()) return;
+    const float from = holder->position().x;
+    const float xs[] = {picture.min.x, picture.center().x, picture.max.x};
+    for (size_t i = 0; i < coins.size(); ++i) {
+      const float x = std::clamp(xs[i % 3] - from, spots->stand_min, spots->stand_max);
+      coins[i].coin->set_local_position({x, spots->customer_y + spots->coin_dy[coins[i].row], 0});
+    }
+  }
+};
+
+// Copies of the coin template, one per sprite, customer row and place along the bubble.
+void make_coins(stage::testing::Harness& h, const CoinSpots& spots, BelowBubbles& below,
+                std::vector<std::string>& faults) {
+  Object* prefab = h.find(spots.prefab);
+  below.holder = h.find(spots.holder);
+  below.spots = &spots;
+  if (!prefab || !below.holder) {
+    faults.push_back("no '" + spots.prefab + "' or '" + spots.holder + "'");
+    return;
+  }
+  for (size_t row = 0; row < spots.coin_dy.size(); ++row)
+    for (const std::string& sprite : spots.sprites)
+      for (int place = 0; place < 3; ++place) {
+        Object* coin = stage::instantiate(*prefab);
+        coin->set_parent(below.holder);
+        if (auto* r = coin->get<stage::SpriteRenderer>()) {
+          r->sprite = stage::load_sprite(sprite);
+          r->set_enabled(true);
+        }
+        below.coins.push_back({coin, static_cast<int>(row), sprite});
+      }
+}
+
 struct Watch {
   std::vector<Object*> targets;  // buttons or drop zones a bubble must not hide
   bool items = true;             // the ordered items are never under anything
-  bool faces = true;             // nor the faces
+  bool faces = true;             // nor the faces, nor the eyes (with a cover)
+  const BelowBubbles* below = nullptr;
+  SpriteCover* cover = nullptr;  // where sprites really show, for the eyes and the bubble
 };
+
+// Whether the customer's eyes are in sight: at every point of each eye, nothing but the
+// customer's own face and body is drawn over it (not its bubble, not the kitchen).
+void check_eyes(const std::vector<DrawItem>& list, Object* customer, const Object* bubble,
+                const std::string& who, const std::string& shape, const std::string& at,
+                const BelowBubbles* below, SpriteCover& cover, Tally& tally) {
+  bool seen = false;
+  for (const stage::SpriteRenderer* face : face_renderers(customer)) {
+    const DrawItem* drawn = item_of(list, face);
+    if (!drawn) continue;
+    const auto eyes = cover.eye_samples(*face, drawn->transform);
+    if (eyes.empty()) continue;
+    seen = true;
+    for (size_t e = 0; e < eyes.size(); ++e) {
+      const std::string eye = who + "'s " + (e == 0 ? "left" : "right") + " eye";
+      bool told = false;
+      for (auto it = list.rbegin(); it != list.rend() && &*it != drawn && !told; ++it) {
+        const Object* o = it->sprite ? it->sprite->object() : nullptr;
+        auto over = [&](const Vec3& p) { return draws_at(*it, p); };
+        if (!o || std::none_of(eyes[e].begin(), eyes[e].end(), over) ||
+            (within(o, customer) && !within(o, bubble)) || (below && below->is_coin(o)))
+          continue;
+        for (const Vec3& p : eyes[e])
+          if (draws_at(*it, p) && cover.covers(*it->sprite, it->transform, p)) {
+            tally.add(within(o, bubble) ? eye + " is under its bubble " + shape
+                                        : eye + " is under '" + o->name() + "'",
+                      at);
+            told = true;
+            break;
+          }
+      }
+    }
+  }
+  if (!seen) tally.add(who + " shows no eyes (a mirrored pair of ellipses in a face sprite)", at);
+}
+
+// Whether the bubble's own picture is drawn above the resting supplies and the coins wherever
+// they overlap: only a held item and its shown drop zone may be drawn over a bubble.
+void check_bubble_picture(const std::vector<DrawItem>& list, const Object* bubble,
+                          const BelowBubbles& below, const std::string& who,
+                          const std::string& shape, const std::string& at, SpriteCover& cover,
+                          Tally& tally) {
+  auto* own = bubble->get<stage::SpriteRenderer>();
+  const DrawItem* drawn = own ? item_of(list, own) : nullptr;
+  if (!drawn) return;
+  const auto picture = cover.picture_samples(*own, drawn->transform, 16, 12);
+  const auto box = own->bounds();
+  std::vector<std::string> told;  // once per spot, however many of its coins are over it
+  for (auto it = list.rbegin(); it != list.rend() && &*it != drawn; ++it) {
+    const Object* o = it->sprite ? it->sprite->object() : nullptr;
+    const auto b = it->sprite ? it->sprite->bounds() : std::nullopt;
+    if (!o || !b || !box || b->max.x <= box->min.x || box->max.x <= b->min.x ||
+        b->max.y <= box->min.y || box->max.y <= b->min.y)
+      continue;  // nowhere near the bubble
+    std::string what;
+    for (const auto& c : below.coins)
+      if (within(o, c.coin)) what = "customer " + std::to_string(c.row + 1) + "'s coin " + c.sprite;
+    for (const Object* supply : below.supplies)
+      if (what.empty() && within(o, supply)) what = "'" + o->name() + "'";
+    if (what.empty() || std::find(told.begin(), told.end(), what) != told.end()) continue;
+    for (const Vec3& p : picture)
+      if (draws_at(*it, p) && cover.covers(*it->sprite, it->transform, p)) {
+        tally.add(what + " is drawn over " + who + "'s bubble " + shape, at);
+        told.push_back(what);
+        break;
+      }
+  }
+}
 
 // Puts every customer at every stand spot with every bubble shape and kind, and tallies what
 // the bubble hides or what hides the order and the face.
@@ -194,8 +340,12 @@ void check_stands(stage::testing::Harness& h, const KitchenSpots& k, const Custo
           const Vec3 p = customer->position();
           customer->set_position({x, p.y, p.z});
           const std::string at = "x " + num(x);
+          const std::string shape = templates->child(t)->name();
+          if (watch.below)
+            if (auto b = bubble->get<stage::SpriteRenderer>()->bounds()) watch.below->lay_under(*b);
           const auto list = stage::draw_list(h.world());
-          auto any = [](const Object*) { return true; };
+          // Coins are looked at only against the bubble's picture.
+          auto any = [&](const Object* o) { return !watch.below || !watch.below->is_coin(o); };
           if (watch.items)
             for (int g = 1; g < bubble->child_count(); ++g) {
               Object* part = drawn_part(bubble->child(g));
@@ -226,6 +376,10 @@ void check_stands(stage::testing::Harness& h, const KitchenSpots& k, const Custo
                 tally.add(who + "'s face is under '" + top->name() + "'", at);
             }
           }
+          if (watch.faces && watch.cover)
+            check_eyes(list, customer, bubble, who, shape, at, watch.below, *watch.cover, tally);
+          if (watch.below && watch.cover)
+            check_bubble_picture(list, bubble, *watch.below, who, shape, at, *watch.cover, tally);
         }
       }
       bubble->set_active(false);  // out of the picture now; gone when the frame ends
@@ -239,6 +393,20 @@ std::vector<Object*> buttons_of(stage::testing::Harness& h) {
   h.world().scene().for_each([&](Object* o) {
     if (o->active_in_hierarchy() && o->get<SpriteButton>() && middle(o) && on_stage(o) &&
         o->name().rfind("Character", 0) != 0)
+      out.push_back(o);
+  });
+  return out;
+}
+
+// The items the child may take, as they rest in the kitchen: those the level makes draggable
+// at some moment and those draggable now, once the machines have made their supplies.
+std::vector<Object*> resting_supplies(stage::testing::Harness& h, const KitchenSpots& k) {
+  std::vector<Object*> out;
+  for (const std::string& name : k.draggable)
+    if (Object* o = h.find(name)) out.push_back(o);
+  h.world().scene().for_each([&](Object* o) {
+    if (o->active_in_hierarchy() && o->get<DragFrame>() && on_stage(o) &&
+        o->name().rfind("Character", 0) != 0 && std::find(out.begin(), out.end(), o) == out.end())
       out.push_back(o);
   });
   return out;
@@ -390,6 +558,12 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
   if (!people.ok) return faults;
   Tally tally;
   Watch watch{buttons_of(h), true, true};
+  BelowBubbles below;
+  below.supplies = resting_supplies(h, k);
+  if (rules.coins) make_coins(h, *rules.coins, below, faults);
+  watch.below = &below;
+  SpriteCover cover;
+  watch.cover = &cover;
   for (const auto& dz : k.drop_zones)
     if (dz.held.empty()) {  // a drop zone always in sight
       if (Object* zone = find_any(h, dz.zone))
@@ -399,7 +573,11 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
     }
   check_stands(h, k, people, watch, tally);
   tally.into(faults);
-  h.step();  // the bubbles made for the check are gone
+  for (const auto& c : below.coins) {
+    c.coin->set_active(false);
+    stage::destroy(c.coin);
+  }
+  h.step();  // the bubbles and coins made for the check are gone
   check_drop_zones(h, k, people, faults);
   return faults;
 }

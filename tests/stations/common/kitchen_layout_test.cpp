@@ -1,6 +1,7 @@
 // Every level's kitchen, at every stand spot of every customer with every bubble shape: the
-// order, the faces, the buttons and the drop zones stay in sight, and everything to press or
-// drag takes a finger all over its picture.
+// order, the faces and their eyes, the buttons and the drop zones stay in sight, the bubble is
+// drawn over the resting supplies and the coins, and everything to press or drag takes a
+// finger all over its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,16 +57,24 @@ struct Level {
   const char* name;
   int scene;
   const station::StationValues& (*values)();
+  float customer_y;                    // where the customers stand, and their coins land from
   std::vector<std::string> draggable;  // besides what the kitchen made draggable while playing
   std::vector<layout_test::KitchenSpots::DropZone> drop_zones;
   void (*play)(Harness&);  // brings out what the machines make
 };
 
 const Level kLevels[] = {
-    {"burger", 4, &burger::values, {"Mango_Bowl"}, {{"Drop_Zone", "Mango_Bowl"}}, &pour_juice},
+    {"burger",
+     4,
+     &burger::values,
+     -0.4f,
+     {"Mango_Bowl"},
+     {{"Drop_Zone", "Mango_Bowl"}},
+     &pour_juice},
     {"beach",
      5,
      &beach::values,
+     -0.4f,
      {"Mango_Bowl", "Spoon"},
      {{"Drop_Zone", "Mango_Bowl"}},
      [](Harness& h) {
@@ -75,6 +84,7 @@ const Level kLevels[] = {
     {"desert",
      6,
      &desert::values,
+     -0.4f,
      {"Mango_Bowl", "Spoon"},
      {{"Drop_Zone", "Mango_Bowl"}},
      [](Harness& h) {
@@ -84,6 +94,7 @@ const Level kLevels[] = {
     {"pizza",
      7,
      &pizza::values,
+     -0.4f,
      {"Pizza_Plate1", "Pizza_Plate2", "N_Plate1"},
      {{"Pizza_Rect", ""}, {"Dust_Bin_Rect", ""}},
      [](Harness& h) {
@@ -94,6 +105,7 @@ const Level kLevels[] = {
     {"ice land",
      8,
      &iceland::values,
+     0.2f,
      {"Coffee_Jar", "Coffee_Jar1", "Water_Glass", "Milk"},
      {{"Coffee_Jar_Indication", "Coffee_Jar"},
       {"Coffee_Jar_Indication1", "Coffee_Jar1"},
@@ -127,6 +139,13 @@ TEST(KitchenLayout, EveryLevelKeepsOrdersFacesButtonsAndDropZonesInSight) {
     k.drop_zones = level.drop_zones;
     k.prepare = level.play;
     rules.kitchen = k;
+    layout_test::CoinSpots coins;
+    coins.sprites = {v.small_coin.sprite, v.big_coin.sprite};
+    coins.stand_min = v.stand_min;
+    coins.stand_max = v.stand_max;
+    coins.customer_y = level.customer_y;
+    coins.coin_dy.assign(v.coin_dy.begin(), v.coin_dy.end());
+    rules.coins = coins;
     const auto faults = layout_test::kitchen_faults(rules);
     EXPECT_TRUE(faults.empty()) << joined(faults);
   }

@@ -10,8 +10,11 @@
 // - in a level's kitchen (KitchenSpots), for every customer, every stand x and every bubble
 //   shape: an ordered item is drawn above everything else at its middle; no button, and no drop
 //   zone while its item is held, has its middle under a bubble unless it is drawn above it; no
-//   face has its middle under anything but its own customer; and every button and item to
-//   drag takes presses all over its picture and is big enough for a finger.
+//   face has its middle under anything but its own customer; no eye (the face sprite's layers)
+//   lies under its bubble or under anything but its own customer; the bubble's own picture is
+//   drawn above the resting supplies and, with the rules' coins, above a coin landed anywhere;
+//   and every button and item to drag takes presses all over its picture and is big enough for
+//   a finger.
 // A station's scene test fills SceneRules from its own values and calls layout_faults; an empty
 // answer means the scene keeps every rule, otherwise each line names one fault.
 #include <functional>
@@ -68,7 +71,8 @@ struct SceneRules {
 
 std::vector<std::string> layout_faults(const SceneRules& rules);
 
-// The kitchen rules alone (layout_faults runs them when the rules have a kitchen).
+// The kitchen rules alone (layout_faults runs them when the rules have a kitchen); the coins,
+// when given, only for what a bubble is drawn over.
 std::vector<std::string> kitchen_faults(const SceneRules& rules);
 
 // The banner rule alone, for any scene as it stands now (menus, the selection after its

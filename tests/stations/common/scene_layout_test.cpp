@@ -86,9 +86,11 @@ TEST(SceneLayoutCheck, ANamedExceptionIsKeptAndAMissingObjectIsAFault) {
 
 namespace {
 
-// A customer whose bubble stands left of it, a shelf, a bowl button and a machine; each case
-// moves one of them into a fault. The customer stands between x -1 and 1, its bubble at
-// (-1, 1.6) from it, so the ordered item's middle lies between x -2.15 and -0.15 at y 1.52.
+// A customer whose bubble stands left of it, a shelf, a bowl button, a machine, a glass to drag
+// and coins; each case moves one of them into a fault. The customer stands between x -1 and 1,
+// its bubble at (-1, 1.6) from it, so the ordered item's middle lies between x -2.15 and -0.15
+// at y 1.52 and its eyes at y 1.22, 0.2 either side of it; its coins land at y 0.9, across the
+// bubble's lower half, and so does the glass, both drawn below the bubble.
 struct Kitchen {
   std::string shelf = "[4, -2.5], \"order\": 10";  // where the shelf stands and its order
   std::string bowl = "[4, -1], \"scale\": 1";      // where the bowl button stands, its size
@@ -97,6 +99,9 @@ struct Kitchen {
   std::string bowl_sprite = "kitchen/bun_bowl";
   std::string bowl_button;  // more fields of its button
   std::string machine = "[-4, -2]";
+  std::string glass_order = "5";
+  std::string coin_order = "0";
+  std::pair<float, float> bubble{-1, 1.6f};
 };
 
 std::string kitchen_scene(const Kitchen& k) {
@@ -128,8 +133,23 @@ std::string kitchen_scene(const Kitchen& k) {
          k.bowl_button + R"( } ] },
     { "name": "Machine", "position": )" +
          k.machine + R"(,
-      "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/juice_machine", "order": 1 } ] }
+      "components": [ { "type": "SpriteRenderer", "sprite": "kitchen/juice_machine", "order": 1 } ] },
+    { "name": "Glass", "position": [-2.2, 0.9],
+      "components": [ { "type": "SpriteRenderer", "sprite": "burger/juice", "order": )" +
+         k.glass_order + R"( },
+                      { "type": "BoxCollider" }, { "type": "Level1Drag" } ] },
+    { "name": "Coin_Prefab", "position": [0, -12],
+      "components": [ { "type": "SpriteRenderer", "sprite": "burger/14", "enabled": false,
+                        "order": )" +
+         k.coin_order + R"( } ] },
+    { "name": "Coin_Container" }
   ] })";
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const auto& f : faults) out += "\n  " + f;
+  return out;
 }
 
 std::vector<std::string> kitchen_faults_of(const Kitchen& k) {
@@ -138,8 +158,15 @@ std::vector<std::string> kitchen_faults_of(const Kitchen& k) {
   layout_test::KitchenSpots spots;
   spots.stand_min = -1;
   spots.stand_max = 1;
-  spots.bubble_offset = {{-1, 1.6f}};
+  spots.bubble_offset = {k.bubble};
   rules.kitchen = spots;
+  layout_test::CoinSpots coins;
+  coins.sprites = {"burger/14", "burger/15"};
+  coins.stand_min = -1;
+  coins.stand_max = 1;
+  coins.customer_y = -0.4f;
+  coins.coin_dy = {1.3f};
+  rules.coins = coins;
   return layout_test::kitchen_faults(rules);
 }
 
@@ -150,9 +177,9 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
     std::vector<std::string> faults;  // the start of each line expected
   };
   Kitchen shelf_over, shelf_under, bowl_under, bowl_over, machine, small, short_collider, off,
-      off_waiting;
+      off_waiting, bubble_on_eye, machine_on_eye, glass_over, coin_over;
   shelf_over.shelf = "[-1.1, 1.5], \"order\": 10";
-  shelf_under.shelf = "[-1.1, 1.5], \"order\": 5";
+  shelf_under.shelf = "[-2.1, 1.5], \"order\": 5";  // clear of the eyes
   bowl_under.bowl = "[-1, 0.75], \"scale\": 0.6";
   bowl_over.bowl = bowl_under.bowl;
   bowl_over.bowl_order = "12";
@@ -164,19 +191,36 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
   off.bowl_button = R"(, "enabled": false)";
   off_waiting = off;
   off_waiting.bowl_sprite = "burger/ready";
+  bubble_on_eye.bubble = {-0.6f, 1.6f};  // its right edge over the eye on the left
+  machine_on_eye.machine = "[-1.7, 2]";  // its right side over the eye on the left
+  glass_over.glass_order = "9";
+  coin_over.coin_order = "9";
   const Case cases[] = {
       {"good", Kitchen{}, {}},
       {"a button switched off that looks ready",
        off,
        {"'Bowl' starts switched off but shows burger/getting ready"}},
       {"a button switched off that shows it waits", off_waiting, {}},
-      {"a shelf drawn over the ordered item",
+      {"a shelf drawn over the ordered item and the eyes",
        shelf_over,
-       {"customer 1's ordered 'Item1' (Order1 item 1) is drawn under 'Shelf'"}},
+       {"customer 1's left eye is under 'Shelf'", "customer 1's right eye is under 'Shelf'",
+        "customer 1's ordered 'Item1' (Order1 item 1) is drawn under 'Shelf'"}},
       {"a shelf the bubble is drawn over", shelf_under, {}},
       {"a button under the bubble", bowl_under, {"'Bowl' is under customer 1's bubble Order1"}},
       {"a button drawn above the bubble", bowl_over, {}},
-      {"a machine over the face", machine, {"customer 1's face is under 'Machine'"}},
+      {"a machine over the face and the eyes",
+       machine,
+       {"customer 1's right eye is under 'Machine'", "customer 1's face is under 'Machine'",
+        "customer 1's left eye is under 'Machine'"}},
+      {"a bubble over an eye", bubble_on_eye, {"customer 1's left eye is under its bubble Order1"}},
+      {"a machine over an eye", machine_on_eye, {"customer 1's left eye is under 'Machine'"}},
+      {"a glass to drag drawn over the bubble",
+       glass_over,
+       {"'Glass' is drawn over customer 1's bubble Order1"}},
+      {"coins drawn over the bubble",
+       coin_over,
+       {"customer 1's coin burger/15 is drawn over customer 1's bubble Order1",
+        "customer 1's coin burger/14 is drawn over customer 1's bubble Order1"}},
       {"a button too small for a finger", small, {"'Bowl' is 0.42 x 0.36 across, less than 0.6"}},
       {"a button taken on its left half only",
        short_collider,
@@ -185,7 +229,7 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto faults = kitchen_faults_of(c.kitchen);
-    ASSERT_EQ(faults.size(), c.faults.size()) << (faults.empty() ? "" : faults.front());
+    ASSERT_EQ(faults.size(), c.faults.size()) << joined(faults);
     for (size_t i = 0; i < faults.size(); ++i)
       EXPECT_EQ(faults[i].rfind(c.faults[i], 0), 0u) << faults[i];
   }
