@@ -16,6 +16,7 @@
 #include "engine/core/json_number.h"
 #include "engine/core/log.h"
 #include "engine/data/data_file.h"
+#include "engine/data/quoted_text.h"
 
 namespace stage {
 
@@ -88,10 +89,10 @@ void Prefs::load() {
     if (v.is_number_integer() && json_whole(v, INT_MIN, INT_MAX, n, why))
       values_[k] = static_cast<int>(n);
     else if (v.is_number_integer())
-      bad.push_back("the value of '" + k + "', " + v.dump() + ", is out of range (" +
+      bad.push_back("the value of " + quote(k) + ", " + v.dump() + ", is out of range (" +
                     std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) + ")");
     else
-      bad.push_back("the value of '" + k + "' is not a whole number");
+      bad.push_back("the value of " + quote(k) + " is not a whole number");
   }
   if (bad.empty()) return;
   // The other keys keep their values: the file is copied aside as it was, then rewritten

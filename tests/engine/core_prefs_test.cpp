@@ -148,6 +148,11 @@ TEST(Prefs, ValuesThatCannotBeHeldAreReportedAndTheOtherKeysKept) {
        "the value of 'list' is not a whole number, and 1 more",
        {{"Coins", 5}},
        1},
+      // A key of megabytes is named by its start and its length.
+      {"{ \"Coins\": 7, \"" + std::string(3 << 20, 'k') + "\": 4294967296 }",
+       "the value of '" + std::string(60, 'k') + "...' (3145728 bytes), 4294967296, is out",
+       {{"Coins", 7}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -162,6 +167,7 @@ TEST(Prefs, ValuesThatCannotBeHeldAreReportedAndTheOtherKeysKept) {
       for (const auto& [key, value] : c.kept) EXPECT_EQ(h.prefs().get(key), value) << key;
       EXPECT_EQ(warnings(h), 1);
       const std::string& w = h.prefs().load_warning();
+      EXPECT_LT(w.size(), 1000u);
       EXPECT_NE(w.find(c.reason), std::string::npos) << w.substr(0, 300);
       EXPECT_NE(w.find("kept it as '" + file + ".damaged'"), std::string::npos) << w.substr(0, 300);
     }
