@@ -1,10 +1,10 @@
 #pragma once
 // Catalogue sprites as textures of one renderer. Each sprite is rasterised from its layers the
 // first time it is drawn, at the pixels-per-unit of the current stage size, and kept; its
-// greyed look (see grey_look.h) is a texture of its own, made the first time it is drawn greyed
-// and kept beside the other. When the
-// stage grows or shrinks a lot (a resize, fullscreen) the cache starts again at the new
-// density; small changes reuse what is there, scaled by the renderer.
+// greyed look (see grey_look.h) is a texture of its own, made the first time it is drawn
+// greyed and kept beside the other, so switching a look costs nothing after its first frame.
+// When the stage grows or shrinks a lot (a resize, fullscreen) the cache starts again at the
+// new density; small changes reuse what is there, scaled by the renderer.
 //
 // No atlas: SDL_RenderGeometry draws one texture per call and the renderer's own batching
 // already merges runs of the same texture, so packing saved nothing measurable here.

@@ -391,15 +391,16 @@ TEST(TutorialDemonstration, WhatTheHandPressesIsInFullColour) {
     SCOPED_TRACE("scene " + std::to_string(scene));
     Demonstration d(scene);
     ASSERT_TRUE(d.ready());
-    Object* hand = d.hand();
-    ASSERT_NE(hand, nullptr);
-    auto* hand_picture = hand->get<stage::SpriteRenderer>();
+    const stage::ObjectRef hand = d.hand();
+    ASSERT_TRUE(hand);
+    const auto* hand_picture = hand->get<stage::SpriteRenderer>();
     d.play();
     int presses = 0;
     bool pressing = false;
     const int frames = static_cast<int>(d.start_of(d.step_count() - 1) * 60);  // to the end
     for (int frame = 0; frame < frames; ++frame) {
       d.h.step();
+      if (!hand) break;  // gone with the tutorial scene, as the level loads
       const bool shown =
           hand->active_in_hierarchy() && hand_picture->enabled() && hand_picture->color.a >= 1;
       if (shown && !pressing) ++presses;
