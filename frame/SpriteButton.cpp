@@ -39,13 +39,37 @@ void SpriteButton::describe(stage::ClassInfo<SpriteButton>& c) {
   c.field("targetScale", &SpriteButton::targetScale);
   c.field("scaleTime", &SpriteButton::scaleTime);
   c.field("pressedWaitTime", &SpriteButton::pressedWaitTime);
+  c.field("greyWhenOff", &SpriteButton::greyWhenOff);
 }
 
 STAGE_REGISTER(SpriteButton)
 
+void SpriteButton::awake() {
+  // A button the scene switches off starts greyed; one switched on hears on_enable next.
+  if (!enabled()) show_pressable(false);
+}
+
 void SpriteButton::on_enable() {
   // A press routine cut off by a deactivation, or one still running, must not lock the button.
   buttonDown = false;
+  show_pressable(true);
+}
+
+void SpriteButton::on_disable() {
+  // Also heard when the object is deactivated: greyed while hidden, it shows its colours again
+  // on coming back only if it comes back switched on, which is what on_enable says.
+  show_pressable(false);
+}
+
+void SpriteButton::show_pressable(bool pressable) {
+  const bool greyed = greyWhenOff && !pressable;
+  std::vector<stage::Object*> parts{object()};
+  while (!parts.empty()) {
+    stage::Object* o = parts.back();
+    parts.pop_back();
+    for (stage::SpriteRenderer* r : o->get_all<stage::SpriteRenderer>()) r->greyed = greyed;
+    for (int i = 0; i < o->child_count(); ++i) parts.push_back(o->child(i));
+  }
 }
 
 stage::Camera* SpriteButton::find_camera() const {

@@ -2,7 +2,9 @@
 // The game's one button. A press scales the object up (on the real-time clock), then sends
 // `ActionDown` by name to `targetObject`; a press that ends while the pointer was over the
 // button scales it back and sends `ActionUp` (with `itemNumber` when that is not 0), then takes
-// no new press for `pressedWaitTime`. The look changes by scale alone.
+// no new press for `pressedWaitTime`. A press changes its look by scale alone; while the
+// button is switched off, its pictures (its object's and its children's) are drawn greyed, so a
+// child sees at once what takes no press.
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,11 +52,16 @@ class SpriteButton : public stage::Behaviour {
   float targetScale = 1.1f;  // exactly 1: no scaling at all
   float scaleTime = 0.05f;
   float pressedWaitTime = 0.3f;
+  // False for a button switched off while it goes on showing what it is: a coin on its way to
+  // the counter, a station just bought.
+  bool greyWhenOff = true;
 
   // Whether a press (or the pause after one) is being handled.
   bool button_down() const { return buttonDown; }
 
+  void awake() override;
   void on_enable() override;
+  void on_disable() override;
   void start() override;
   void update() override;
 
@@ -63,6 +70,8 @@ class SpriteButton : public stage::Behaviour {
   stage::Routine coScale(stage::Vec3 defaultScale, float startScale, float endScale);
   stage::Routine LocalWait(float seconds);
   void PlaySound(stage::ClipRef clip);
+  // Greys the pictures of the object and its children, or gives them back their colours.
+  void show_pressable(bool pressable);
 
   stage::Camera* find_camera() const;
   // A ray from the camera through the screen point against the button's own collider.

@@ -19,6 +19,8 @@ class SpriteRenderer : public Component {
   int order = 0;  // sorting order: higher draws later, on top
   // Drawn only inside or only outside the scene's sprite masks; by default masks do not act.
   MaskInteraction mask = MaskInteraction::None;
+  // Drawn with its colours faded toward grey (alpha kept), as a control that takes no presses.
+  bool greyed = false;
 
   // The axis-aligned world box around the sprite's rectangle (size and pivot) under the full
   // world transform. None while the object is inactive in the hierarchy; a switched-off

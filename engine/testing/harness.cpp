@@ -57,7 +57,10 @@ bool Harness::load_scene_json(const std::string& text, const std::string& name) 
 }
 
 void Harness::step(int frames) {
-  for (int i = 0; i < frames; ++i) world_->frame(options_.delta, options_.delta);
+  for (int i = 0; i < frames; ++i) {
+    world_->frame(options_.delta, options_.delta);
+    if (watch_) watch_();
+  }
 }
 
 void Harness::seconds(double s) {

@@ -1,5 +1,6 @@
 #pragma once
 // A headless game for tests: a temporary preference file, a fixed seed and a fixed step.
+#include <functional>
 #include <string>
 
 #include "engine/core/class_registry.h"
@@ -39,6 +40,9 @@ class Harness {
   void step(int frames = 1);
   // Steps whole frames until at least this much game time has passed.
   void seconds(double s);
+  // Called after every frame the harness runs (steps, presses, drags alike), for a test that
+  // watches something frame by frame. An empty function watches nothing.
+  void after_each_frame(std::function<void()> watch) { watch_ = std::move(watch); }
 
   Object* find(const std::string& name) const { return world_->find(name); }
   Object* find_path(const std::string& path) const;
@@ -97,6 +101,7 @@ class Harness {
   std::string temp_dir_;
   std::string prefs_path_;
   std::unique_ptr<World> world_;
+  std::function<void()> watch_;
 };
 
 }  // namespace stage::testing

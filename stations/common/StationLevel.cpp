@@ -190,6 +190,7 @@ void StationLevel::reward(const char* log_line, const station::CoinReward& kind,
   auto* button = coin->add<SpriteButton>();
   button->targetObject = stage::find(values_.level_object);
   button->ActionDown = "coin";
+  button->greyWhenOff = false;  // a coin being collected flies to the counter in its own gold
   auto& prefs = stage::world().prefs();
   prefs.add(values_.counter_key, 1);
 }

@@ -156,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Change{"half see-through",
                [](auto& h) { renderer_of(h, "Counter/Plate")->color.a = 0.5f; }},
+        Change{"greyed", [](auto& h) { renderer_of(h, "Burger")->greyed = true; }},
         Change{
             "sprite",
             [](auto& h) { renderer_of(h, "Burger")->sprite = stage::load_sprite("kitchen/tray"); }},

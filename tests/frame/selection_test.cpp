@@ -90,7 +90,10 @@ TEST_F(SelectionTest, ABalanceEqualToThePriceBuysAndEntersOneSecondLater) {
     EXPECT_FALSE(lock(s)->active_self());
     EXPECT_FALSE(tag(s)->active_self());
     EXPECT_FALSE(h.find(s.button)->get<SpriteButton>()->enabled());
+    // Switched off as it is entered, the station just bought keeps its colours.
+    EXPECT_FALSE(h.find(s.button)->get<stage::SpriteRenderer>()->greyed);
     stage::Object* picture = h.find(s.picture);
+    EXPECT_FALSE(picture->get<stage::SpriteRenderer>()->greyed);
     EXPECT_EQ(picture->get<stage::SpriteRenderer>()->color, kWhite);
     if (picture->child_count() > 0) {
       EXPECT_EQ(picture->child(0)->get<stage::SpriteRenderer>()->color, kWhite);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/backend/sdl/frame_repair.h"
+#include "engine/backend/sdl/grey_look.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
@@ -198,8 +199,10 @@ bool on_stage(const SDL_FPoint c[4], float w, float h) {
 bool SceneDraw::command_for(const DrawItem& item, const StageView& view, DrawCommand& out) {
   Vec3 local[4];
   if (item.sprite) {
+    const bool greyed = item.sprite->greyed;
     out.color = to_sdl(item.sprite->color);
     if (out.color.a == 0) return false;
+    if (greyed) out.color = greyed_tint(out.color);
     out.mask = item.sprite->mask;
     if (out.mask != MaskInteraction::None) {
       mask_clips(out.mask, out.clips);
@@ -208,7 +211,7 @@ bool SceneDraw::command_for(const DrawItem& item, const StageView& view, DrawCom
     sprite_corners(*item.sprite->sprite, local);
     for (int i = 0; i < 4; ++i) out.corners[i] = view.project(item.transform.point(local[i]));
     if (!on_stage(out.corners, view.width, view.height)) return false;
-    const SpriteTexture& t = textures_.get(*item.sprite->sprite);
+    const SpriteTexture& t = textures_.get(*item.sprite->sprite, greyed);
     out.texture = t.texture;
     out.texture_id = t.id;
   } else {
@@ -242,9 +245,9 @@ int SceneDraw::prepare(World& world, double budget_ms) {
   bool out_of_time = false;
   auto visit = [&](Object* o) {
     if (out_of_time) return;
-    auto make = [&](const Sprite* sprite) {
-      if (out_of_time || sprite == nullptr || textures_.has(*sprite)) return;
-      textures_.get(*sprite);
+    auto make = [&](const Sprite* sprite, bool greyed) {
+      if (out_of_time || sprite == nullptr || textures_.has(*sprite, greyed)) return;
+      textures_.get(*sprite, greyed);
       ++made;
       const double spent =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -252,8 +255,8 @@ int SceneDraw::prepare(World& world, double budget_ms) {
       if (spent >= budget_ms) out_of_time = true;
     };
     for (const auto& c : o->components()) {
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) make(s->sprite);
-      if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) make(p->sprite);
+      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) make(s->sprite, s->greyed);
+      if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) make(p->sprite, false);
     }
   };
   if (textures_.pixels_per_unit() <= 0) return 0;  // no frame yet: the density is not known

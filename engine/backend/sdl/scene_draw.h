@@ -40,8 +40,9 @@ class SceneDraw {
   void draw(World& world, const Viewport& viewport);
 
   // Between frames: rasterises sprites of the running scenes (inactive objects and particle
-  // bursts included) that no frame has needed yet, until `budget_ms` have passed. Returns how
-  // many it made; 0 once everything is made.
+  // bursts included), in the look each renderer has now (greyed or not), that no frame has
+  // needed yet, until `budget_ms` have passed. Returns how many it made; 0 once everything is
+  // made.
   int prepare(World& world, double budget_ms);
 
   SDL_Renderer* renderer() const { return renderer_; }

@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/texture_cache.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/backend/sdl/grey_look.h"
 #include "engine/backend/sdl/sprite_raster.h"
 #include "engine/core/log.h"
 #include "engine/data/quoted_text.h"
@@ -63,15 +65,15 @@ void TextureCache::set_pixels_per_unit(float ppu) {
   ppu_ = ppu;
 }
 
-bool TextureCache::has(const Sprite& sprite) const {
-  auto hit = textures_.find(&sprite);
+bool TextureCache::has(const Sprite& sprite, bool greyed) const {
+  auto hit = textures_.find({&sprite, greyed});
   return hit != textures_.end() && hit->second.path == sprite.path;
 }
 
-const SpriteTexture& TextureCache::get(const Sprite& sprite) {
-  auto hit = textures_.find(&sprite);
+const SpriteTexture& TextureCache::get(const Sprite& sprite, bool greyed) {
+  auto hit = textures_.find({&sprite, greyed});
   if (hit != textures_.end() && hit->second.path == sprite.path) return hit->second.t;
-  Entry& slot = textures_[&sprite];
+  Entry& slot = textures_[{&sprite, greyed}];
   if (slot.t.texture != nullptr) SDL_DestroyTexture(slot.t.texture);
   slot = {sprite.path, {}};
   SpriteTexture& entry = slot.t;
@@ -80,9 +82,15 @@ const SpriteTexture& TextureCache::get(const Sprite& sprite) {
   nlohmann::json description = {{"size", {sprite.size.x, sprite.size.y}},
                                 {"layers", sprite.layers}};
   std::string error;
+  std::vector<Uint8> grey;
   const auto upload = [&](const Uint8* rgba, int width, int height, int pitch) {
     entry.width = width;
     entry.height = height;
+    if (greyed) {
+      grey.assign(rgba, rgba + static_cast<size_t>(pitch) * height);
+      grey_out(grey.data(), width, height, pitch);
+      rgba = grey.data();
+    }
     entry.texture = texture_from_rgba(renderer_, rgba, width, height, pitch);
   };
   if (!rasterise_sprite_rgba(description, ppu, fonts_, assets_dir_, upload, error)) {

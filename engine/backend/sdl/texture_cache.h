@@ -1,14 +1,18 @@
 #pragma once
 // Catalogue sprites as textures of one renderer. Each sprite is rasterised from its layers the
-// first time it is drawn, at the pixels-per-unit of the current stage size, and kept. When the
-// stage grows or shrinks a lot (a resize, fullscreen) the cache starts again at the new
-// density; small changes reuse what is there, scaled by the renderer.
+// first time it is drawn, at the pixels-per-unit of the current stage size, and kept; its
+// greyed look (see grey_look.h) is a texture of its own, made the first time it is drawn
+// greyed and kept beside the other, so switching a look costs nothing after its first frame.
+// When the stage grows or shrinks a lot (a resize, fullscreen) the cache starts again at the
+// new density; small changes reuse what is there, scaled by the renderer.
 //
 // No atlas: SDL_RenderGeometry draws one texture per call and the renderer's own batching
 // already merges runs of the same texture, so packing saved nothing measurable here.
 #include <SDL2/SDL_render.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -36,11 +40,11 @@ class TextureCache {
   void set_pixels_per_unit(float ppu);
   float pixels_per_unit() const { return ppu_; }
 
-  // The sprite's texture, rasterised on first use. A sprite that cannot be rasterised logs
-  // one error naming it and draws nothing.
-  const SpriteTexture& get(const Sprite& sprite);
-  // Whether get() would find the sprite made already (or already failed).
-  bool has(const Sprite& sprite) const;
+  // The sprite's texture in its own colours or greyed, rasterised on first use. A sprite that
+  // cannot be rasterised logs one error naming it and draws nothing.
+  const SpriteTexture& get(const Sprite& sprite, bool greyed = false);
+  // Whether get() would find that look made already (or already failed).
+  bool has(const Sprite& sprite, bool greyed = false) const;
 
   int size() const { return static_cast<int>(textures_.size()); }
   int rasterised() const { return rasterised_; }  // since the cache was made
@@ -55,7 +59,17 @@ class TextureCache {
     std::string path;  // the catalogue's sprite at this address, checked on every lookup
     SpriteTexture t;
   };
-  std::unordered_map<const Sprite*, Entry> textures_;
+  struct Look {
+    const Sprite* sprite;
+    bool greyed;
+    bool operator==(const Look& o) const { return sprite == o.sprite && greyed == o.greyed; }
+  };
+  struct LookHash {
+    size_t operator()(const Look& l) const {
+      return std::hash<const Sprite*>()(l.sprite) ^ static_cast<size_t>(l.greyed);
+    }
+  };
+  std::unordered_map<Look, Entry, LookHash> textures_;
   std::set<std::string> reported_;
   int rasterised_ = 0;
 };

@@ -33,8 +33,9 @@ TEST_F(Coins, ACoinAddsItsValueToTheStoredTotalAndGrowsTheBar) {
   ASSERT_TRUE(h->tap(at));
   h->seconds(0.4);
   ASSERT_TRUE(coin);
-  EXPECT_FALSE(coin->get<SpriteButton>()->enabled());  // takes no second press
-  EXPECT_NEAR(coin->position().x, 2.05f, 0.3f);        // on its way to the counter
+  EXPECT_FALSE(coin->get<SpriteButton>()->enabled());        // takes no second press
+  EXPECT_NEAR(coin->position().x, 2.05f, 0.3f);              // on its way to the counter
+  EXPECT_FALSE(coin->get<stage::SpriteRenderer>()->greyed);  // in its own gold
   h->seconds(0.4);
   EXPECT_FALSE(coin);
   EXPECT_EQ(coins(), 70);

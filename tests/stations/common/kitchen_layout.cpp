@@ -542,12 +542,16 @@ std::vector<std::string> kitchen_faults(const SceneRules& rules) {
       rules.scene_json.empty() ? h.load_scene(rules.scene) : h.load_scene_json(rules.scene_json);
   if (!loaded) return {"scene " + std::to_string(rules.scene) + " does not load"};
   h.step();
-  // A machine button switched off as the scene starts shows that it cannot be pressed yet.
+  // A button switched off as the scene starts shows that it cannot be pressed yet: greyed, and
+  // on its idle picture, since nothing runs.
   h.world().scene().for_each([&](Object* o) {
     auto* b = o->get<SpriteButton>();
     auto* r = o->get<stage::SpriteRenderer>();
-    if (b && !b->enabled() && r && r->sprite && r->sprite == stage::load_sprite(k.press_picture))
-      faults.push_back("'" + o->name() + "' starts switched off but shows " + k.press_picture);
+    if (!b || b->enabled() || !r || !o->active_in_hierarchy()) return;
+    if (r->sprite && r->sprite == stage::load_sprite(k.running_picture))
+      faults.push_back("'" + o->name() + "' starts switched off but shows " + k.running_picture +
+                       ", its running picture");
+    if (!r->greyed) faults.push_back("'" + o->name() + "' starts switched off in full colour");
   });
   // Everything to take as the kitchen opens, then once its machines have made their supplies.
   settle(h);

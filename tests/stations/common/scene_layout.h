@@ -13,8 +13,8 @@
 //   face has its middle under anything but its own customer; no eye (the face sprite's layers)
 //   lies under its bubble or under anything but its own customer; the bubble's own picture is
 //   drawn above the resting supplies and, with the rules' coins, above a coin landed anywhere;
-//   and every button and item to drag takes presses all over its picture and is big enough for
-//   a finger.
+//   every button and item to drag takes presses all over its picture and is big enough for a
+//   finger; and a button switched off as the kitchen opens is drawn greyed, on its idle picture.
 // A station's scene test fills SceneRules from its own values and calls layout_faults; an empty
 // answer means the scene keeps every rule, otherwise each line names one fault.
 #include <functional>
@@ -55,8 +55,9 @@ struct KitchenSpots {
   };
   std::vector<DropZone> drop_zones;
   float min_size = 0.6f;  // a finger's width, in world units
-  // The machine buttons' "press" picture, which a button switched off must not show.
-  std::string press_picture = "burger/getting ready";
+  // The picture a machine button shows while its machine runs. A button switched off as the
+  // scene starts must not show it: it starts on its idle picture, greyed.
+  std::string running_picture = "burger/ready";
 };
 
 struct SceneRules {

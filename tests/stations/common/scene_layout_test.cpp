@@ -177,7 +177,7 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
     std::vector<std::string> faults;  // the start of each line expected
   };
   Kitchen shelf_over, shelf_under, bowl_under, bowl_over, machine, small, short_collider, off,
-      off_waiting, bubble_on_eye, machine_on_eye, glass_over, coin_over;
+      off_running, off_in_colour, bubble_on_eye, machine_on_eye, glass_over, coin_over;
   shelf_over.shelf = "[-1.1, 1.5], \"order\": 10";
   shelf_under.shelf = "[-2.1, 1.5], \"order\": 5";  // clear of the eyes
   bowl_under.bowl = "[-1, 0.75], \"scale\": 0.6";
@@ -189,18 +189,23 @@ TEST(SceneLayoutCheck, AKitchenThatHidesTheOrderAButtonOrAFaceIsFound) {
       R"({ "type": "BoxCollider", "size": [0.7, 1.2, 0], "center": [-0.35, 0, 0] },)";
   off.bowl_sprite = "burger/getting ready";
   off.bowl_button = R"(, "enabled": false)";
-  off_waiting = off;
-  off_waiting.bowl_sprite = "burger/ready";
+  off_running = off;
+  off_running.bowl_sprite = "burger/ready";
+  off_in_colour = off;
+  off_in_colour.bowl_button = R"(, "enabled": false, "greyWhenOff": false)";
   bubble_on_eye.bubble = {-0.6f, 1.6f};  // its right edge over the eye on the left
   machine_on_eye.machine = "[-1.7, 2]";  // its right side over the eye on the left
   glass_over.glass_order = "9";
   coin_over.coin_order = "9";
   const Case cases[] = {
       {"good", Kitchen{}, {}},
-      {"a button switched off that looks ready",
-       off,
-       {"'Bowl' starts switched off but shows burger/getting ready"}},
-      {"a button switched off that shows it waits", off_waiting, {}},
+      {"a button switched off on its idle picture", off, {}},
+      {"a button switched off on its running picture",
+       off_running,
+       {"'Bowl' starts switched off but shows burger/ready, its running picture"}},
+      {"a button switched off in full colour",
+       off_in_colour,
+       {"'Bowl' starts switched off in full colour"}},
       {"a shelf drawn over the ordered item and the eyes",
        shelf_over,
        {"customer 1's left eye is under 'Shelf'", "customer 1's right eye is under 'Shelf'",

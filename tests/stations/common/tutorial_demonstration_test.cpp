@@ -1,8 +1,8 @@
 // What the five tutorials show a child, played step by step on their real scenes: each item
 // carried to the customer arrives over the bubble and lands on the picture of that item in it;
 // the bubble holds all it shows, over the kitchen and below the banner strip; each object the
-// demonstration puts back starts where it is put back; and the closing pop-up is drawn over a
-// switched-off Skip.
+// demonstration puts back starts where it is put back; the closing pop-up is drawn over a
+// switched-off Skip; and what the hand presses is in full colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +54,15 @@ class Demonstration {
     }
   }
   bool ready() const { return loaded_ && !starts_.empty(); }
+  // The station's tapping hand, shown or not.
+  Object* hand() {
+    auto* t = tutorial_ ? tutorial_->get<TutorialLevel>() : nullptr;
+    Object* found = nullptr;
+    h.world().scene().for_each([&](Object* o) {
+      if (t && !found && o->name() == t->tapping_hand().name) found = o;
+    });
+    return found;
+  }
   void play() {
     stage::send(tutorial_, "yes_btn");  // step 0 runs in this frame
     played_ = h.world().clock().time;
@@ -372,6 +381,43 @@ TEST(TutorialDemonstration, TheClosingPopUpIsDrawnOverTheSwitchedOffSkip) {
       ASSERT_GE(place(cover), 0) << cover << " is not drawn";
       EXPECT_LT(skip_at, place(cover)) << "Skip is drawn over " << cover;
     }
+  }
+}
+
+// Whatever the tapping hand presses is drawn in full colour all the while it presses, as the
+// level shows a control that takes a press: nothing under the hand is greyed.
+TEST(TutorialDemonstration, WhatTheHandPressesIsInFullColour) {
+  for (int scene : {kBurger, kBeach, kDesert, kPizza, kIce}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    Demonstration d(scene);
+    ASSERT_TRUE(d.ready());
+    const stage::ObjectRef hand = d.hand();
+    ASSERT_TRUE(hand);
+    const auto* hand_picture = hand->get<stage::SpriteRenderer>();
+    d.play();
+    int presses = 0;
+    bool pressing = false;
+    const int frames = static_cast<int>(d.start_of(d.step_count() - 1) * 60);  // to the end
+    for (int frame = 0; frame < frames; ++frame) {
+      d.h.step();
+      if (!hand) break;  // gone with the tutorial scene, as the level loads
+      const bool shown =
+          hand->active_in_hierarchy() && hand_picture->enabled() && hand_picture->color.a >= 1;
+      if (shown && !pressing) ++presses;
+      pressing = shown;
+      if (!shown) continue;
+      const Vec3 tip = hand->position();
+      for (const stage::DrawItem& item : stage::draw_list(d.h.world())) {
+        const stage::SpriteRenderer* r = item.sprite;
+        const auto box = r && r != hand_picture ? r->bounds() : std::nullopt;
+        if (!box || tip.x <= box->min.x || tip.x >= box->max.x || tip.y <= box->min.y ||
+            tip.y >= box->max.y)
+          continue;
+        EXPECT_FALSE(r->greyed) << "press " << presses << " at " << at(tip) << ": '"
+                                << r->object()->name() << "' is greyed";
+      }
+    }
+    EXPECT_GE(presses, 2) << "its machine or a bowl, and the demo coin";
   }
 }
 
