@@ -171,8 +171,8 @@ TEST(AppFiles, CheckScenesNamesEveryDamagedEntryAndFails) {
       {"assets/sprites.json", "fixture/red", with(sprite(rect), huge_key.c_str(), 1),
        red + "'" + shown('k', 4 * mib) + ": unknown key, left out"},
       {"assets/sprites.json", "fixture/red",
-       sprite(with(rect, "fill", "#" + std::string(mib, 'z'))),
-       red + "'layers[0].fill': bad colour \"#" + std::string(58, 'z') + "... (" +
+       sprite(with(rect, "fill", std::string("#").append(mib, 'z'))),
+       red + std::string("'layers[0].fill': bad colour \"#").append(58, 'z').append("... (") +
            std::to_string(mib + 3) + " bytes) for 'fill'"},
       {"assets/sounds.json", "chime", json{{"tune", nullptr}},
        chime + "'tune': expected an object"},
@@ -270,9 +270,9 @@ TEST(AppFiles, ASpriteThatCannotBeDrawnIsNamedWithItsFileWhenDrawn) {
   };
   const Case cases[] = {
       {{1, 1, 1}, "layers[0]: bad colour [1,1,1] for 'fill'"},
-      {"#" + std::string(1u << 20, 'z'), "layers[0]: bad colour \"#" + std::string(58, 'z') +
-                                             "... (" + std::to_string((1u << 20) + 3) +
-                                             " bytes) for 'fill'"},
+      {std::string("#").append(1u << 20, 'z'),
+       std::string("layers[0]: bad colour \"#").append(58, 'z').append("... (") +
+           std::to_string((1u << 20) + 3) + " bytes) for 'fill'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -22,11 +22,25 @@ std::string length_of(const std::string& text) {
 }  // namespace
 
 std::string shortened(const std::string& text) {
-  return too_long(text) ? start_of(text) + "..." + length_of(text) : text;
+  if (!too_long(text)) return text;
+  std::string out = start_of(text);
+  out += "...";
+  out += length_of(text);
+  return out;
 }
 
+// Built by appending: GCC 12 at -O3 warns falsely of overlapping copies in "'" + text.
 std::string quote(const std::string& text) {
-  return too_long(text) ? "'" + start_of(text) + "...'" + length_of(text) : "'" + text + "'";
+  std::string out = "'";
+  if (!too_long(text)) {
+    out += text;
+    out += '\'';
+    return out;
+  }
+  out += start_of(text);
+  out += "...'";
+  out += length_of(text);
+  return out;
 }
 
 std::string shortened_json(const nlohmann::json& value) {

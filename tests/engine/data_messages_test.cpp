@@ -55,9 +55,9 @@ TEST(DataMessages, AKeyOfMegabytesIsComparedWithNoKnownKey) {
 
 TEST(DataMessages, TextFromAFileIsShownWholeWhenShortAndByItsStartOtherwise) {
   EXPECT_EQ(stage::quote("loop"), "'loop'");
-  EXPECT_EQ(stage::quote(std::string(60, 'a')), "'" + std::string(60, 'a') + "'");
+  EXPECT_EQ(stage::quote(std::string(60, 'a')), std::string("'").append(60, 'a').append("'"));
   EXPECT_EQ(stage::quote(std::string(10u << 20, 'a')),
-            "'" + std::string(60, 'a') + "...' (10485760 bytes)");
+            std::string("'").append(60, 'a').append("...' (10485760 bytes)"));
   EXPECT_EQ(stage::shortened(std::string(61, 'b')), std::string(60, 'b') + "... (61 bytes)");
   // A letter of several bytes that does not fit whole is left out, not cut in two.
   const std::string burgers = std::string(58, 'c') + "\xF0\x9F\x8D\x94\xF0\x9F\x8D\x94";
@@ -66,7 +66,7 @@ TEST(DataMessages, TextFromAFileIsShownWholeWhenShortAndByItsStartOtherwise) {
   EXPECT_EQ(stage::shortened_json({1, 1, 1}), "[1,1,1]");
   EXPECT_EQ(stage::shortened_json("a\nb"), "\"a\\nb\"");
   EXPECT_EQ(stage::shortened_json(std::string(100, 'z')),
-            "\"" + std::string(59, 'z') + "... (102 bytes)");
+            std::string("\"").append(59, 'z').append("... (102 bytes)"));
 }
 
 }  // namespace
